@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/field_codec.hpp"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+// Builds an object tree from content data, not yet part of any scene: objects
+// with their names, tags, transforms, rectangles and components, field values
+// read through each class's declared fields, object references resolved
+// against the tree's root once it is complete. Content format:
+//
+//   { "name": "MainPanel", "tag": "Untagged", "active": true,
+//     "position": [x,y,z], "rotation": [x,y,z] (degrees), "scale": [x,y,z],
+//     "rect": { "anchorMin": [x,y], "anchorMax": [x,y], "pivot": [x,y],
+//               "position": [x,y], "size": [w,h] },
+//     "components": [ { "type": "Button", "<field>": value, ... } ],
+//     "children": [ ... ],
+//     "template": "UI/Button" }   // start from a template, the rest overrides it
+class TreeBuilder final : public LoadContext {
+public:
+    TreeBuilder(World& world, std::string source);
+
+    std::unique_ptr<GameObject> build(const nlohmann::json& data);
+    // A scene's roots: references there start with a root's name.
+    std::vector<std::unique_ptr<GameObject>> buildScene(const nlohmann::json& scene);
+    const std::vector<std::string>& errors() const { return errors_; }
+
+    void error(std::string message) override;
+    void resolveObject(std::string path, std::function<void(GameObject*)> assign) override;
+    const Resources& resources() override;
+
+private:
+    std::unique_ptr<GameObject> buildObject(const nlohmann::json& data, int templateDepth);
+    void applyObject(GameObject& object, const nlohmann::json& data, int templateDepth);
+    void applyComponent(GameObject& object, const nlohmann::json& data);
+    void resolveAll(const std::function<GameObject*(const std::string&)>& find);
+    void resolveAll(GameObject& root);
+
+    struct Pending {
+        std::string path;
+        std::string where;
+        std::function<void(GameObject*)> assign;
+    };
+
+    World& world_;
+    std::string source_;
+    std::vector<std::string> where_;  // object path and field being read, for messages
+    std::vector<std::string> errors_;
+    std::vector<Pending> pending_;
+};
+
+// Builds every scene and template of the world's content once, without
+// running anything, and returns what is wrong with them.
+std::vector<std::string> validateContent(World& world);
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/core/transform.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/game_object.hpp"
+
+namespace engine {
+
+glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(rotation_)); }
+
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+    rotation_ = glm::quat(glm::radians(degrees));
+}
+
+glm::mat4 Transform::localMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.f), position_) * glm::mat4_cast(rotation_);
+    return glm::scale(m, scale_);
+}
+
+glm::mat4 Transform::localToWorld() const {
+    glm::mat4 m = localMatrix();
+    for (GameObject* p = owner_.parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
+    return m;
+}
+
+glm::vec3 Transform::position() const {
+    GameObject* parent = owner_.parent();
+    if (!parent) return position_;
+    return glm::vec3(parent->transform().localToWorld() * glm::vec4(position_, 1.f));
+}
+
+void Transform::setPosition(const glm::vec3& world) {
+    GameObject* parent = owner_.parent();
+    position_ = parent ? parent->transform().inverseTransformPoint(world) : world;
+}
+
+glm::quat Transform::rotation() const {
+    glm::quat r = rotation_;
+    for (GameObject* p = owner_.parent(); p; p = p->parent()) r = p->transform().rotation_ * r;
+    return r;
+}
+
+void Transform::setRotation(const glm::quat& world) {
+    GameObject* parent = owner_.parent();
+    rotation_ = parent ? glm::inverse(parent->transform().rotation()) * world : world;
+}
+
+glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+    setRotation(glm::quat(glm::radians(degrees)));
+}
+
+glm::vec3 Transform::lossyScale() const {
+    glm::vec3 s = scale_;
+    for (GameObject* p = owner_.parent(); p; p = p->parent()) s *= p->transform().scale_;
+    return s;
+}
+
+void Transform::rotate(const glm::vec3& eulerDegrees) {
+    rotation_ = rotation_ * glm::quat(glm::radians(eulerDegrees));
+}
+
+void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
+    glm::vec3 dir = worldTarget - position();
+    if (glm::dot(dir, dir) < 1e-12f) return;
+    // Forward is +Z, as everywhere in the engine.
+    setRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+}
+
+glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1.f));
+}
+
+glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(worldToLocal() * glm::vec4(world, 1.f));
+}
+
+void RectTransform::setOffsetMin(const glm::vec2& v) {
+    glm::vec2 max = offsetMax();
+    sizeDelta = max - v;
+    anchoredPosition = v + sizeDelta * pivot;
+}
+
+void RectTransform::setOffsetMax(const glm::vec2& v) {
+    glm::vec2 min = offsetMin();
+    sizeDelta = v - min;
+    anchoredPosition = min + sizeDelta * pivot;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale relative to the parent. World values are
+// derived by walking up the parents; trees here are shallow.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    const glm::vec3& localPosition() const { return position_; }
+    const glm::quat& localRotation() const { return rotation_; }
+    const glm::vec3& localScale() const { return scale_; }
+    void setLocalPosition(const glm::vec3& p) { position_ = p; }
+    void setLocalRotation(const glm::quat& r) { rotation_ = r; }
+    void setLocalScale(const glm::vec3& s) { scale_ = s; }
+    glm::vec3 localEulerAngles() const;  // degrees
+    void setLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::mat4 localMatrix() const;
+    glm::mat4 localToWorld() const;
+    glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+
+    glm::vec3 position() const;
+    void setPosition(const glm::vec3& world);
+    glm::quat rotation() const;
+    void setRotation(const glm::quat& world);
+    glm::vec3 eulerAngles() const;  // degrees
+    void setEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    void translate(const glm::vec3& delta) { position_ += delta; }
+    void rotate(const glm::vec3& eulerDegrees);  // about local axes
+    void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
+    glm::vec3 transformPoint(const glm::vec3& local) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 transformDirection(const glm::vec3& local) const { return rotation() * local; }
+
+    GameObject& gameObject() const { return owner_; }
+
+private:
+    GameObject& owner_;
+    glm::vec3 position_{0.f};
+    glm::quat rotation_{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 scale_{1.f};
+};
+
+// The layout box of a UI object, relative to its parent's box: anchors are
+// fractions of the parent, the anchored position and size are reference pixels.
+struct RectTransform {
+    glm::vec2 anchorMin{0.5f}, anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 anchoredPosition{0.f};
+    glm::vec2 sizeDelta{100.f};
+
+    // Offsets of the box's corners from its anchors, derived from the fields above.
+    glm::vec2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+    glm::vec2 offsetMax() const { return anchoredPosition + sizeDelta * (glm::vec2(1.f) - pivot); }
+    void setOffsetMin(const glm::vec2& v);
+    void setOffsetMax(const glm::vec2& v);
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/json/read_json.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+struct TextError {
+    std::size_t offset;
+    std::string cause;
+};
+
+// A flat scan, so arbitrarily deep input costs no stack. It finds what the parser must
+// not see: nesting beyond maxDepth, and NUL bytes, which the parser takes for the end
+// of input and would so accept "[1]\0junk". Brackets inside strings are skipped;
+// wherever this scan and the parser could disagree on where a string ends, the parser
+// has already failed, so it never nests deeper than counted here.
+std::optional<TextError> scanStructure(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\0') return TextError{i, "NUL byte"};
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) {
+                return TextError{i, "nesting deeper than " + std::to_string(maxDepth) + " levels"};
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+// Lines and columns count from 1, in bytes. Computed here rather than taken from the
+// parser's message, whose column drops to 0 after it reads ahead over a newline.
+std::string positionOf(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const auto line = 1 + std::count(before.begin(), before.end(), '\n');
+    const std::size_t lineStart = before.rfind('\n') + 1;  // npos + 1 == 0
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+// The parser quotes what it last read, which may be the very bytes that are not UTF-8;
+// escaping them keeps the message fit to log or to send on inside JSON.
+std::string asciiOnly(std::string_view text) {
+    constexpr char hex[] = "0123456789ABCDEF";
+    std::string ascii;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            ascii += c;
+        } else {
+            ascii += {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
+        }
+    }
+    return ascii;
+}
+
+// "[json.exception.parse_error.101] parse error at line 2, column 0: syntax error ..."
+// -> "syntax error ..."; other kinds ("number overflow parsing '1e999'") keep their text.
+std::string causeOf(const json::exception& e) {
+    std::string_view what = e.what();
+    if (const auto tagEnd = what.find("] "); what.starts_with('[') && tagEnd != what.npos) {
+        what.remove_prefix(tagEnd + 2);
+    }
+    if (const auto colon = what.find(": "); what.starts_with("parse error") && colon != what.npos) {
+        what.remove_prefix(colon + 2);
+    }
+    return asciiOnly(what);
+}
+
+// Re-reads a text the parser refused, to learn where and why: only the SAX interface
+// reports the offset for every kind of failure (number overflow carries none).
+class ErrorFinder : public nlohmann::json_sax<json> {
+  public:
+    std::optional<TextError> error;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t bytesRead, const std::string&,
+                     const nlohmann::detail::exception& e) override {
+        // bytesRead includes the byte that broke the text, or the end of input.
+        error = TextError{bytesRead > 0 ? bytesRead - 1 : 0, causeOf(e)};
+        return false;
+    }
+};
+
+JsonReadResult failure(std::string_view text, const TextError& error) {
+    return {std::nullopt, "parse error at " + positionOf(text, error.offset) + ": " + error.cause};
+}
+
+}  // namespace
+
+JsonReadResult readJson(std::string_view text, const JsonLimits& limits) {
+    if (text.size() > limits.maxBytes) {
+        return {std::nullopt, "text is " + std::to_string(text.size()) +
+                                  " bytes, over the limit of " + std::to_string(limits.maxBytes)};
+    }
+    if (const auto error = scanStructure(text, limits.maxDepth)) return failure(text, *error);
+
+    json value = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!value.is_discarded()) return {std::move(value), {}};
+
+    ErrorFinder finder;
+    json::sax_parse(text, &finder);
+    return failure(text, finder.error.value_or(TextError{0, "rejected by the parser"}));
+}
+
+}  // namespace engine

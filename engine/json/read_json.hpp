@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Bounds for JSON that comes from outside. Copying, comparing and printing a value
+// recurse once per nesting level, so a value is never built deeper than maxDepth.
+struct JsonLimits {
+    std::size_t maxBytes = 4 << 20;
+    int maxDepth = 64;  // open arrays/objects; a bare scalar has depth 0
+};
+
+struct JsonReadResult {
+    std::optional<nlohmann::json> value;  // set on success
+    std::string error;                    // on failure: what is wrong, with line and column
+    explicit operator bool() const { return value.has_value(); }
+};
+
+// The one entry point for outside JSON: strict RFC 8259 (no comments, no trailing
+// text, strings must be valid UTF-8). Never throws on bad input.
+JsonReadResult readJson(std::string_view text, const JsonLimits& limits = {});
+
+}  // namespace engine

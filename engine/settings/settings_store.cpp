@@ -1,0 +1,123 @@
+#include "engine/settings/settings_store.hpp"
+
+#include <bit>
+#include <cstdint>
+#include <system_error>
+#include <utility>
+
+#include "engine/settings/settings_backend.hpp"
+#include "engine/settings/snapshot_backend.hpp"
+#include "engine/settings/sqlite_backend.hpp"
+
+namespace engine {
+namespace {
+
+// Bitwise for floats, so that -0 replaces 0 and a NaN is not rewritten on every set.
+bool sameValue(const SettingValue& a, const SettingValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* f = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> SettingsStore::open(const std::filesystem::path& folder,
+                                                   StoreBackend backend) {
+    std::error_code ignored;  // a folder we cannot create shows up as the backend's error
+    std::filesystem::create_directories(folder, ignored);
+    if (backend == StoreBackend::Sqlite) {
+        return std::make_unique<SettingsStore>(std::make_unique<SqliteBackend>(folder));
+    }
+    return std::make_unique<SettingsStore>(std::make_unique<SnapshotBackend>(folder));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::inMemory() {
+    return std::make_unique<SettingsStore>(nullptr);
+}
+
+SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend)
+    : backend_(std::move(backend)) {
+    if (!backend_) return;
+    LoadedSettings loaded = backend_->load();
+    values_ = std::move(loaded.values);
+    if (loaded.problem) lastError_ = std::move(*loaded.problem);
+}
+
+SettingsStore::~SettingsStore() = default;
+
+template <typename T>
+const T* SettingsStore::find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+int SettingsStore::getInt(std::string_view key, int fallback) const {
+    const int* value = find<int>(key);
+    return value ? *value : fallback;
+}
+
+float SettingsStore::getFloat(std::string_view key, float fallback) const {
+    const float* value = find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string SettingsStore::getString(std::string_view key, std::string_view fallback) const {
+    const std::string* value = find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void SettingsStore::setInt(std::string_view key, int value) {
+    put(key, value);
+}
+
+void SettingsStore::setFloat(std::string_view key, float value) {
+    put(key, value);
+}
+
+void SettingsStore::setString(std::string_view key, std::string_view value) {
+    put(key, std::string(value));
+}
+
+void SettingsStore::put(std::string_view key, SettingValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+    } else if (!sameValue(it->second, value)) {
+        it->second = std::move(value);
+    } else {
+        return;
+    }
+    changed_.emplace(key);
+}
+
+bool SettingsStore::has(std::string_view key) const {
+    return values_.contains(key);
+}
+
+void SettingsStore::remove(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    changed_.insert(it->first);
+    values_.erase(it);
+}
+
+void SettingsStore::removeAll() {
+    for (const auto& entry : values_) changed_.insert(entry.first);
+    values_.clear();
+}
+
+bool SettingsStore::flush() {
+    if (changed_.empty()) return true;
+    if (backend_) {
+        if (auto error = backend_->save(values_, changed_)) {
+            lastError_ = std::move(*error);
+            return false;
+        }
+    }
+    changed_.clear();
+    return true;
+}
+
+}  // namespace engine

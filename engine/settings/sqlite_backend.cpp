@@ -1,0 +1,191 @@
+#include "engine/settings/sqlite_backend.hpp"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;  // another instance of the game may be mid-save
+
+// A damaged file is set aside; any other failure (a folder we cannot write) is left alone.
+bool isDamage(int code) {
+    code &= 0xFF;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_STATIC);
+}
+
+std::string_view columnText(sqlite3_stmt* statement, int index) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+    return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, index))};
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
+    if (const int* i = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *i);
+    if (const float* f = std::get_if<float>(&value))
+        return sqlite3_bind_double(statement, index, *f);
+    return bindText(statement, index, std::get<std::string>(value));
+}
+
+std::optional<SettingValue> columnValue(sqlite3_stmt* statement, int typeIndex, int valueIndex) {
+    switch (sqlite3_column_int(statement, typeIndex)) {
+        case 0:
+            return sqlite3_column_int(statement, valueIndex);
+        case 1:
+            // SQLite stores a NaN as NULL.
+            if (sqlite3_column_type(statement, valueIndex) == SQLITE_NULL) {
+                return std::numeric_limits<float>::quiet_NaN();
+            }
+            return static_cast<float>(sqlite3_column_double(statement, valueIndex));
+        case 2:
+            return std::string(columnText(statement, valueIndex));
+        default:
+            return std::nullopt;  // a type from a newer version of the game
+    }
+}
+
+}  // namespace
+
+void SqliteBackend::CloseDatabase::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+void SqliteBackend::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SqliteBackend::SqliteBackend(std::filesystem::path folder)
+    : file_(std::move(folder) / "prefs.db") {}
+
+SqliteBackend::~SqliteBackend() {
+    disconnect();
+}
+
+LoadedSettings SqliteBackend::load() {
+    SettingsMap values;
+    auto problem = connect();
+    if (!problem) problem = readAll(values);
+    if (!problem) return {std::move(values), std::nullopt};
+
+    disconnect();
+    if (!isDamage(lastFailure_)) return {{}, problem};
+
+    // Keep the damaged file for inspection and start over beside it.
+    const std::filesystem::path aside = file_.string() + ".damaged";
+    std::error_code failed;
+    std::filesystem::rename(file_, aside, failed);
+    if (failed) return {{}, *problem + "; cannot set it aside: " + failed.message()};
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;  // either may be absent
+        std::filesystem::rename(file_.string() + suffix, aside.string() + suffix, ignored);
+    }
+    if (auto again = connect()) return {{}, *problem + "; " + *again};
+    return {{}, *problem + "; set aside as " + aside.string() + ", starting empty"};
+}
+
+std::optional<std::string> SqliteBackend::save(const SettingsMap& values,
+                                               const SettingKeys& changed) {
+    if (!db_) {
+        if (auto problem = connect()) return problem;
+    }
+    if (auto problem = run("BEGIN IMMEDIATE")) return problem;
+    auto problem = write(values, changed);
+    if (!problem) problem = run("COMMIT");
+    if (problem) run("ROLLBACK");
+    return problem;
+}
+
+std::optional<std::string> SqliteBackend::connect() {
+    auto problem = prepareConnection();
+    if (problem) disconnect();
+    return problem;
+}
+
+std::optional<std::string> SqliteBackend::prepareConnection() {
+    sqlite3* db = nullptr;
+    const int opened =
+        sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(db);  // a failed open still hands back a handle to close
+    if (opened != SQLITE_OK) return error("cannot open");
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, "
+                            "type INTEGER NOT NULL, value) WITHOUT ROWID"}) {
+        if (auto problem = run(sql)) return problem;
+    }
+    auto prepare = [this](const char* sql, Statement& statement) {
+        sqlite3_stmt* raw = nullptr;
+        const int code =
+            sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        statement.reset(raw);
+        return code == SQLITE_OK;
+    };
+    if (!prepare("INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+                 "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                 upsert_) ||
+        !prepare("DELETE FROM settings WHERE key = ?1", erase_)) {
+        return error("cannot prepare");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SqliteBackend::readAll(SettingsMap& values) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_.get(), "SELECT key, type, value FROM settings", -1, &raw, nullptr) !=
+        SQLITE_OK) {
+        return error("cannot read");
+    }
+    Statement select(raw);
+    int code;
+    while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
+        if (auto value = columnValue(raw, 1, 2)) {
+            values.insert_or_assign(std::string(columnText(raw, 0)), std::move(*value));
+        }
+    }
+    if (code != SQLITE_DONE) return error("cannot read");
+    return std::nullopt;
+}
+
+std::optional<std::string> SqliteBackend::write(const SettingsMap& values,
+                                                const SettingKeys& changed) {
+    for (const std::string& key : changed) {
+        auto it = values.find(key);
+        sqlite3_stmt* statement = it == values.end() ? erase_.get() : upsert_.get();
+        int code = bindText(statement, 1, key);
+        if (it != values.end()) {
+            if (code == SQLITE_OK) {
+                code = sqlite3_bind_int(statement, 2, static_cast<int>(it->second.index()));
+            }
+            if (code == SQLITE_OK) code = bindValue(statement, 3, it->second);
+        }
+        if (code == SQLITE_OK) code = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (code != SQLITE_DONE) return error("cannot write");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SqliteBackend::run(const char* sql) {
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return std::nullopt;
+    return error(sql);
+}
+
+std::string SqliteBackend::error(std::string_view what) {
+    lastFailure_ = sqlite3_errcode(db_.get());
+    return file_.string() + ": " + std::string(what) + ": " + sqlite3_errmsg(db_.get());
+}
+
+void SqliteBackend::disconnect() {
+    upsert_.reset();
+    erase_.reset();
+    db_.reset();
+}
+
+}  // namespace engine

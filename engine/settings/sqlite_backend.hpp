@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/settings/settings_backend.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// Keeps values in an SQLite database, `prefs.db`, one row per key. A save is one
+// transaction of the changed keys only; WAL with synchronous=FULL makes a committed
+// save survive a power loss.
+class SqliteBackend final : public SettingsBackend {
+  public:
+    explicit SqliteBackend(std::filesystem::path folder);
+    ~SqliteBackend() override;
+
+    LoadedSettings load() override;
+    std::optional<std::string> save(const SettingsMap& values, const SettingKeys& changed) override;
+
+  private:
+    struct CloseDatabase {
+        void operator()(sqlite3* db) const;
+    };
+    struct FinalizeStatement {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+    // Opens the database and readies the statements; on failure leaves nothing open.
+    std::optional<std::string> connect();
+    std::optional<std::string> prepareConnection();
+    std::optional<std::string> readAll(SettingsMap& values);
+    std::optional<std::string> write(const SettingsMap& values, const SettingKeys& changed);
+    std::optional<std::string> run(const char* sql);
+    // Describes the failed call and keeps its code in lastFailure_.
+    std::string error(std::string_view what);
+    void disconnect();
+
+    std::filesystem::path file_;
+    std::unique_ptr<sqlite3, CloseDatabase> db_;
+    Statement upsert_;
+    Statement erase_;
+    int lastFailure_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class GameObject;
+
+// One pointer (a finger, or the mouse standing in for one) over a UI object.
+struct PointerEvent {
+    glm::vec2 position{0.f};  // canvas reference pixels
+    int pointerId = 0;
+    GameObject* target = nullptr;  // the object the event was routed to
+};
+
+enum class PointerPhase { Down, Up, Enter, Exit, Click };
+
+// Sends one pointer event to `object`: the components of the first object from
+// `object` up through its parents that handle that phase get it, as a UI event
+// system bubbles. Nothing happens for an object not active in the hierarchy.
+void sendPointer(GameObject& object, PointerPhase phase, glm::vec2 position = {0.f, 0.f});
+
+enum class TapResult { Done, Inactive, NotInteractable };
+
+// Pointer down, up and click on `object`. A button must be active in the
+// hierarchy and interactable.
+TapResult tap(GameObject& object, glm::vec2 position = {0.f, 0.f});
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/tree_builder.hpp"
+#include "engine/core/world.hpp"
+#include "engine/resources/resources.hpp"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+class Panel : public Component {
+public:
+    static void describe(ClassBuilder<Panel>& c) {
+        c.field("title", &Panel::title)
+            .field("count", &Panel::count)
+            .field("speed", &Panel::speed)
+            .field("visible", &Panel::visible)
+            .field("offset", &Panel::offset)
+            .field("playBtn", &Panel::playBtn)
+            .field("levelButtons", &Panel::levelButtons)
+            .field("peer", &Panel::peer);
+    }
+    void awake() override { awoke = playBtn.alive(); }
+    std::string title;
+    int count = 0;
+    float speed = 0;
+    bool visible = false;
+    glm::vec3 offset{0};
+    Handle<GameObject> playBtn;
+    std::vector<Handle<GameObject>> levelButtons;
+    Handle<Panel> peer;
+    bool awoke = false;
+};
+
+std::shared_ptr<Resources> content() {
+    registerComponents<Panel>();
+    auto r = std::make_shared<Resources>();
+    r->addTemplate("UI/Button", json::parse(R"({"name": "Button", "rect": {"size": [80, 30]},
+        "components": [{"type": "Panel", "title": "button", "count": 1}]})"));
+    r->addTemplate("UI/Menu", json::parse(R"({
+        "name": "Menu", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+        "components": [{"type": "Panel", "title": "menu", "count": 3, "speed": 1.5, "visible": true,
+                        "offset": [1, 2, 3], "playBtn": "playBtn",
+                        "levelButtons": ["levels/levelButtons[0]", "levels/levelButtons[1]"],
+                        "peer": "levels"}],
+        "children": [
+            {"template": "UI/Button", "name": "playBtn", "position": [0, -40, 0],
+             "components": [{"type": "Panel", "title": "play"}]},
+            {"name": "levels", "components": [{"type": "Panel"}], "children": [
+                {"name": "levelButtons[0]", "template": "UI/Button"},
+                {"name": "levelButtons[1]", "template": "UI/Button", "active": false}]}]})"));
+    return r;
+}
+
+TEST(TreeBuilder, InstantiatesTemplatesWithFieldsReferencesAndOverrides) {
+    World world(WorldOptions{.resources = content()});
+    GameObject* menu = world.instantiate("UI/Menu");
+    ASSERT_NE(menu, nullptr);
+    auto* panel = menu->getComponent<Panel>();
+    EXPECT_TRUE(panel->awoke) << "references are resolved before the creation hooks run";
+    EXPECT_EQ(panel->title, "menu");
+    EXPECT_EQ(panel->count, 3);
+    EXPECT_FLOAT_EQ(panel->speed, 1.5f);
+    EXPECT_TRUE(panel->visible);
+    EXPECT_EQ(panel->offset, glm::vec3(1, 2, 3));
+    ASSERT_EQ(panel->levelButtons.size(), 2u);
+    EXPECT_EQ(panel->levelButtons[1].get(), menu->find("levels/levelButtons[1]"));
+    EXPECT_FALSE(panel->levelButtons[1]->activeSelf());
+    EXPECT_EQ(panel->peer.get(), menu->find("levels")->getComponent<Panel>());
+
+    GameObject* play = panel->playBtn.get();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->name(), "playBtn");
+    EXPECT_EQ(play->transform().localPosition(), glm::vec3(0, -40, 0));
+    ASSERT_NE(play->rect(), nullptr);
+    EXPECT_EQ(play->rect()->sizeDelta, glm::vec2(80, 30));
+    // The override changed the template's component instead of adding one.
+    EXPECT_EQ(play->getComponents<Panel>().size(), 1u);
+    EXPECT_EQ(play->getComponent<Panel>()->title, "play");
+    EXPECT_EQ(play->getComponent<Panel>()->count, 1);
+
+    // The declared fields also write the values back, for dump.
+    const ClassInfo& info = panel->classInfo();
+    EXPECT_EQ(info.field("playBtn")->write(*panel), "Menu/playBtn");
+    EXPECT_EQ(info.field("offset")->write(*panel), json::parse("[1.0, 2.0, 3.0]"));
+}
+
+TEST(TreeBuilder, ReportsEveryProblemWithItsPlace) {
+    auto r = content();
+    r->addTemplate("UI/Broken", json::parse(R"({"name": "Broken", "colour": 1,
+        "components": [{"type": "Panel", "count": "three", "speed": true, "nothing": 1, "playBtn": "missing"},
+                       {"type": "Unheard"}, {"count": 1}],
+        "children": [{"template": "UI/Nowhere"}, 5]})"));
+    World world(WorldOptions{.resources = r});
+    auto errors = validateContent(world);
+    std::vector<std::string> expected = {
+        "UI/Broken: Broken: unknown key \"colour\"",
+        "UI/Broken: Broken.Panel.count: expected a whole number",
+        "UI/Broken: Broken.Panel.nothing: unknown field",
+        "UI/Broken: Broken.Panel.speed: expected a number",
+        "UI/Broken: Broken: unknown component \"Unheard\"",
+        "UI/Broken: Broken: a component needs a \"type\"",
+        "UI/Broken: Broken: no template \"UI/Nowhere\"",
+        "UI/Broken: Broken: an object must be a JSON object",
+        "UI/Broken: Broken.Panel.playBtn: no object \"missing\"",
+    };
+    EXPECT_EQ(errors, expected);
+}
+
+TEST(TreeBuilder, SceneReferencesStartAtARoot) {
+    registerComponents<Panel>();
+    auto r = std::make_shared<Resources>();
+    r->setBuildList({"Main"});
+    r->addScene("Main", json::parse(R"({"objects": [
+        {"name": "A", "components": [{"type": "Panel", "playBtn": "B/inner"}]},
+        {"name": "B", "children": [{"name": "inner"}]}]})"));
+    World world(WorldOptions{.resources = r});
+    EXPECT_TRUE(validateContent(world).empty());
+    world.tick(1.0 / 60);
+    auto* panel = world.findRoot("A")->getComponent<Panel>();
+    EXPECT_EQ(panel->playBtn.get(), world.find("B/inner"));
+}
+
+TEST(TreeBuilder, TemplateCyclesAreStopped) {
+    auto r = std::make_shared<Resources>();
+    r->addTemplate("Loop", json::parse(R"({"template": "Loop"})"));
+    World world(WorldOptions{.resources = r});
+    auto errors = validateContent(world);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("nest too deeply"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Writes every hook it gets to the journal, as "<object>.<hook>".
+class Recorder : public Component {
+public:
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void start() override { note("start"); }
+    void update() override {
+        note("update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+    std::function<void(Recorder&)> onUpdate;
+
+private:
+    void note(const char* hook) { journal.push_back(gameObject().name() + "." + hook); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    void frame() { world.tick(1.0 / 60); }
+    World world;
+};
+
+TEST_F(LifecycleTest, HooksRunInFrameOrder) {
+    GameObject* a = world.createObject("a");
+    a->addComponent<Recorder>();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.enable"}));
+    frame();
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update", "a.update"}));
+
+    journal.clear();
+    a->setActive(false);
+    frame();
+    a->setActive(true);
+    frame();
+    world.destroy(a);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.disable", "a.enable", "a.update"}));
+    frame();
+    EXPECT_EQ(journal.back(), "a.destroy");
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeWhenFirstActivated) {
+    GameObject* parent = world.createObject("parent");
+    parent->setActive(false);
+    GameObject* child = world.createObject("child", parent);
+    child->addComponent<Recorder>();
+    frame();
+    EXPECT_TRUE(journal.empty());
+    parent->setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.awake", "child.enable"}));
+    EXPECT_TRUE(child->activeInHierarchy());
+}
+
+TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateStartNextFrame) {
+    GameObject* spawner = world.createObject("spawner");
+    auto* r = spawner->addComponent<Recorder>();
+    frame();
+    r->onUpdate = [&](Recorder&) {
+        world.createObject("spawned")->addComponent<Recorder>();
+        r->onUpdate = nullptr;
+    };
+    journal.clear();
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"spawner.update", "spawned.awake", "spawned.enable"}));
+    journal.clear();
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"spawned.start", "spawner.update", "spawned.update"}));
+}
+
+TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAtEndOfFrame) {
+    GameObject* victim = world.createObject("victim");
+    victim->addComponent<Recorder>();
+    GameObject* killer = world.createObject("killer");
+    auto* k = killer->addComponent<Recorder>();
+    Handle<GameObject> handle(victim);
+    frame();
+    k->onUpdate = [&](Recorder&) {
+        world.destroy(handle.get());
+        world.destroy(handle.get());  // twice is once
+        EXPECT_TRUE(handle.alive());  // still there until the frame ends
+    };
+    journal.clear();
+    frame();
+    EXPECT_FALSE(handle.alive());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "victim.destroy"), 1);
+    EXPECT_EQ(world.find("victim"), nullptr);
+    k->onUpdate = nullptr;
+    frame();  // the victim's update slot is gone, nothing runs on freed memory
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysItsTree) {
+    GameObject* parent = world.createObject("parent");
+    GameObject* child = world.createObject("child", parent);
+    child->addComponent<Recorder>();
+    Handle<GameObject> childHandle(child);
+    Handle<Recorder> recorder(child->getComponent<Recorder>());
+    world.destroy(parent);
+    frame();
+    EXPECT_FALSE(childHandle.alive());
+    EXPECT_FALSE(recorder.alive());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "child.destroy"), journal.end());
+}
+
+TEST_F(LifecycleTest, DisabledComponentsSkipUpdatesButKeepTheirObject) {
+    GameObject* a = world.createObject("a");
+    auto* r = a->addComponent<Recorder>();
+    frame();
+    journal.clear();
+    r->setEnabled(false);
+    frame();
+    r->setEnabled(true);
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.disable", "a.enable", "a.update"}));
+}
+
+class Greeter : public Component {
+public:
+    static void describe(ClassBuilder<Greeter>& c) {
+        c.method("Wave", &Greeter::Wave).method("Say", &Greeter::Say);
+    }
+    void Wave() { heard.push_back("wave"); }
+    void Say(std::string_view text) { heard.push_back("say:" + std::string(text)); }
+    std::vector<std::string> heard;
+};
+
+TEST_F(LifecycleTest, NamedMethodsAreCalledWithOrWithoutText) {
+    GameObject* a = world.createObject("a");
+    auto* g = a->addComponent<Greeter>();
+    EXPECT_TRUE(a->sendMessage("Wave"));
+    EXPECT_TRUE(a->sendMessage("Say", "hi"));
+    EXPECT_TRUE(a->sendMessage("Say"));
+    EXPECT_FALSE(a->sendMessage("Dance"));
+    EXPECT_EQ(g->heard, (std::vector<std::string>{"wave", "say:hi", "say:"}));
+    EXPECT_EQ(g->className(), "Greeter");
+}
+
+TEST_F(LifecycleTest, HostCallsArriveAtTheStartOfTheNextFrame) {
+    GameObject* receiver = world.createObject("Receiver");
+    auto* g = receiver->addComponent<Greeter>();
+    MemoryLogSink logged(world.log());
+    world.hostCalls().post({"Receiver", "Say", "ok"});
+    world.hostCalls().post({"Nobody", "Say", "lost"});
+    EXPECT_TRUE(g->heard.empty());
+    frame();
+    EXPECT_EQ(g->heard, (std::vector<std::string>{"say:ok"}));
+    EXPECT_EQ(logged.lines().size(), 1u);
+}
+
+TEST_F(LifecycleTest, TransformsComposeThroughParents) {
+    GameObject* parent = world.createObject("parent");
+    GameObject* child = world.createObject("child", parent);
+    parent->transform().setLocalPosition({10, 0, 0});
+    parent->transform().setLocalEulerAngles({0, 90, 0});
+    child->transform().setLocalPosition({0, 0, 1});
+    glm::vec3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 11, 1e-5);
+    EXPECT_NEAR(p.z, 0, 1e-5);
+    child->transform().setPosition({0, 5, 0});
+    EXPECT_NEAR(glm::distance(child->transform().position(), glm::vec3(0, 5, 0)), 0, 1e-5);
+    child->setParent(nullptr, true);
+    EXPECT_NEAR(glm::distance(child->transform().position(), glm::vec3(0, 5, 0)), 0, 1e-5);
+    EXPECT_EQ(world.activeScene().roots().size(), 2u);
+}
+
+TEST_F(LifecycleTest, LookUpsByNameTagAndType) {
+    GameObject* a = world.createObject("a");
+    GameObject* b = world.createObject("b", a);
+    b->setTag("Player");
+    b->addComponent<Greeter>();
+    EXPECT_EQ(world.find("b"), b);
+    EXPECT_EQ(world.find("a/b"), b);
+    EXPECT_EQ(world.findWithTag("Player"), b);
+    EXPECT_EQ(world.findObjectOfType<Greeter>(), b->getComponent<Greeter>());
+    b->setActive(false);
+    EXPECT_EQ(world.find("b"), nullptr);
+    EXPECT_EQ(world.findWithTag("Player"), nullptr);
+    EXPECT_EQ(world.findObjectOfType<Greeter>(), nullptr);
+    EXPECT_NE(world.findObjectOfType<Greeter>(true), nullptr);
+}
+
+TEST_F(LifecycleTest, LongFramesAreClampedForGameTimeOnly) {
+    world.time().setTimeScale(2);
+    world.tick(5.0);
+    EXPECT_DOUBLE_EQ(world.time().realtime(), 5.0);
+    EXPECT_DOUBLE_EQ(world.time().time(), 2 * Time::kMaxGameDelta);
+    world.time().setTimeScale(0);
+    world.tick(0.5);
+    EXPECT_DOUBLE_EQ(world.time().deltaTime(), 0.0);
+    EXPECT_DOUBLE_EQ(world.time().unscaledDeltaTime(), 0.5);
+}
+
+}  // namespace

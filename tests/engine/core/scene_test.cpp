@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.hpp"
+#include "engine/resources/resources.hpp"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+class SceneLoader : public Component {
+public:
+    static void describe(ClassBuilder<SceneLoader>& c) {
+        c.field("next", &SceneLoader::next).field("keep", &SceneLoader::keep);
+    }
+    void update() override {
+        if (next.empty() || ++frames < 2) return;
+        gameObject().world().loadScene(next);
+    }
+    void awake() override {
+        if (keep) gameObject().world().dontDestroyOnLoad(gameObject());
+    }
+    std::string next;
+    bool keep = false;
+    int frames = 0;
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    static std::shared_ptr<Resources> content() {
+        registerComponents<SceneLoader>();
+        auto r = std::make_shared<Resources>();
+        r->setBuildList({"First", "Second"});
+        r->addScene("First", json::parse(R"({"objects": [
+            {"name": "Keeper", "components": [{"type": "SceneLoader", "keep": true}]},
+            {"name": "Loader", "components": [{"type": "SceneLoader", "next": "Second"}]}]})"));
+        r->addScene("Second", json::parse(R"({"objects": [{"name": "Hello"}]})"));
+        return r;
+    }
+    World world{WorldOptions{.resources = content()}};
+    std::vector<std::string> loaded;
+    void SetUp() override {
+        world.sceneLoaded.connect([this](Scene& s) { loaded.push_back(s.name()); });
+    }
+};
+
+TEST_F(SceneTest, TheFirstSceneLoadsOnTheFirstFrame) {
+    EXPECT_EQ(world.findRoot("Loader"), nullptr);
+    world.tick(1.0 / 60);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"First"}));
+    EXPECT_EQ(world.activeScene().buildIndex(), 0);
+}
+
+TEST_F(SceneTest, ALoadRequestedInAHandlerHappensAtTheEndOfTheFrame) {
+    world.tick(1.0 / 60);  // loads First; the Loader's first update
+    Handle<SceneLoader> loader(world.findRoot("Loader")->getComponent<SceneLoader>());
+    world.tick(1.0 / 60);  // Loader's second update asks for Second
+    EXPECT_EQ(loaded, (std::vector<std::string>{"First", "Second"}));
+    EXPECT_FALSE(loader.alive());
+    EXPECT_EQ(world.activeScene().name(), "Second");
+    EXPECT_NE(world.findRoot("Hello"), nullptr);
+    // Kept across the load.
+    GameObject* keeper = world.findRoot("Keeper");
+    ASSERT_NE(keeper, nullptr);
+    EXPECT_TRUE(keeper->scene()->persistent());
+}
+
+TEST_F(SceneTest, LoadsByPositionAndRefusesUnknownScenes) {
+    MemoryLogSink logged(world.log());
+    world.tick(1.0 / 60);
+    world.loadScene("Nowhere");
+    world.loadScene(7);
+    EXPECT_EQ(logged.lines().size(), 2u);
+    world.loadScene(1);
+    world.findRoot("Loader")->getComponent<SceneLoader>()->next.clear();
+    world.tick(1.0 / 60);
+    EXPECT_EQ(world.activeScene().name(), "Second");
+}
+
+}  // namespace

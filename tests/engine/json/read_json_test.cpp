@@ -1,0 +1,143 @@
+#include "engine/json/read_json.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace engine {
+namespace {
+
+std::string nested(int depth, std::string_view open, std::string_view inner,
+                   std::string_view close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(ReadJson, JsonTestSuiteParsingCases) {
+    // The repository sits beside the shared corpora: <top>/main and <top>/shared.
+    const auto repository = std::filesystem::path(__FILE__).parent_path() / "../../..";
+    const auto folder = repository / "../shared/corpora/json-test-suite/test_parsing";
+    if (!std::filesystem::is_directory(folder)) {
+        GTEST_SKIP() << "JSONTestSuite corpus not found at " << folder;
+    }
+    int mustParse = 0;
+    int mustFail = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        JsonReadResult result;
+        ASSERT_NO_THROW(result = readJson(readFile(entry.path())));
+        if (name.starts_with("y_")) {
+            ++mustParse;
+            EXPECT_TRUE(result) << result.error;
+            EXPECT_TRUE(result.error.empty());
+        } else if (name.starts_with("n_")) {
+            ++mustFail;
+            EXPECT_FALSE(result);
+            EXPECT_NE(result.error.find("line "), std::string::npos) << result.error;
+        }
+    }
+    EXPECT_GT(mustParse, 90);
+    EXPECT_GT(mustFail, 150);
+}
+
+TEST(ReadJson, KeepsParsedValue) {
+    const auto result = readJson(R"({"name": "depot", "coins": [1, 2.5, -3], "open": true})");
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_EQ(*result.value,
+              (nlohmann::json{{"name", "depot"}, {"coins", {1, 2.5, -3}}, {"open", true}}));
+}
+
+TEST(ReadJson, DepthCap) {
+    struct Case {
+        std::string text;
+        int maxDepth;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {nested(64, "[", "", "]"), 64, true},
+        {nested(65, "[", "", "]"), 64, false},
+        {nested(32, R"({"a":[)", "1", "]}"), 64, true},
+        {nested(32, R"({"a":[)", "[]", "]}"), 64, false},
+        {"[[1], [2], [[3]]]", 3, true},  // siblings do not add up
+        {"[[[3]]]", 2, false},
+        {R"(["[[[{{{", "]]]"])", 1, true},  // brackets in strings do not count
+        {R"(["\"[[[", "\\", "[[["])", 1, true},
+        {R"(["\\"], [[]])", 1, false},  // an escaped backslash does not hide the closing quote
+        {"7", 0, true},
+        {"[]", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40) + " at depth cap " + std::to_string(c.maxDepth));
+        const auto result = readJson(c.text, {.maxDepth = c.maxDepth});
+        EXPECT_EQ(static_cast<bool>(result), c.accepted) << result.error;
+    }
+}
+
+TEST(ReadJson, VeryDeepInputIsRejectedBeforeBuilding) {
+    for (const auto& text : {nested(100000, "[", "", "]"), nested(100000, R"({"k":)", "0", "}"),
+                             std::string(100000, '[')}) {
+        const auto result = readJson(text);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error.find("parse error at line 1, column "), 0u) << result.error;
+        EXPECT_NE(result.error.find("deeper than 64"), std::string::npos) << result.error;
+    }
+}
+
+TEST(ReadJson, SizeCap) {
+    const std::string text = R"(["0123456789"])";  // 14 bytes
+    EXPECT_TRUE(readJson(text, {.maxBytes = text.size()}));
+    const auto result = readJson(text, {.maxBytes = text.size() - 1});
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, "text is 14 bytes, over the limit of 13");
+}
+
+TEST(ReadJson, ErrorsNamePositionAndCause) {
+    struct Case {
+        std::string text;
+        std::string position;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"{\n  \"a\" 1\n}", "line 2, column 7", "expected ':'"},
+        {"[1, 2]\n  x", "line 2, column 3", "expected end of input"},
+        {"[1,\n  ]", "line 2, column 3", "unexpected ']'"},
+        {"[\"caf\xC3\"]", "line 1, column 7", "ill-formed UTF-8"},
+        {R"(["\uD800"])", "line 1, column 9", "surrogate"},
+        {"", "line 1, column 1", "unexpected end of input"},
+        {std::string("[1]\0junk", 8), "line 1, column 4", "NUL byte"},
+        {"[0,\n 1e999]", "line 2, column 6", "number overflow parsing '1e999'"},
+        {"[\n[[\n[]]]]", "line 3, column 1", "deeper than 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = readJson(c.text, {.maxDepth = 3});
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error.find("parse error at " + c.position + ": "), 0u) << result.error;
+        EXPECT_NE(result.error.find(c.cause), std::string::npos) << result.error;
+    }
+}
+
+TEST(ReadJson, ErrorTextIsAsciiEvenForBytesThatAreNotUtf8) {
+    const auto result = readJson("[\"caf\xC3\x28\"]");
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error.find("\\xC3"), std::string::npos) << result.error;
+    EXPECT_TRUE(std::all_of(result.error.begin(), result.error.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    EXPECT_NO_THROW(nlohmann::json(result.error).dump());
+}
+
+}  // namespace
+}  // namespace engine

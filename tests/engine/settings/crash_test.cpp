@@ -1,0 +1,113 @@
+// A child process flushes generation after generation and is killed at many points,
+// between flushes and in the middle of one; the store it leaves must hold every value of
+// the last flush it reported, or of the one it was in, and nothing torn.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/settings/backend_names.hpp"
+#include "engine/settings/generations.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/settings/temp_folder.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int kTrials = 100;
+constexpr int kReportTimeoutMs = 10000;
+
+// One record on the pipe; small enough to be written atomically.
+struct Report {
+    char phase;  // 'B' began a flush, 'F' finished it, 'X' a flush failed
+    std::int32_t generation;
+};
+
+[[noreturn]] void flushForever(const std::filesystem::path& folder, StoreBackend backend, int out) {
+    auto store = SettingsStore::open(folder, backend);
+    auto send = [out](char phase, int g) {
+        Report report{phase, g};
+        if (write(out, &report, sizeof report) != sizeof report) _exit(2);
+    };
+    for (int g = store->getInt("generation") + 1;; ++g) {
+        writeGeneration(*store, g);
+        send('B', g);
+        if (!store->flush()) {
+            send('X', g);
+            _exit(1);
+        }
+        send('F', g);
+    }
+}
+
+// False on end of stream or a stalled child.
+bool receive(int in, Report& report) {
+    pollfd ready{in, POLLIN, 0};
+    if (poll(&ready, 1, kReportTimeoutMs) != 1) return false;
+    return read(in, &report, sizeof report) == sizeof report;
+}
+
+class Crash : public ::testing::TestWithParam<StoreBackend> {};
+
+TEST_P(Crash, AKilledWriterLeavesItsLastReportedFlush) {
+    TempFolder folder;
+    int lastFlushed = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        // Kill after the k-th report of one phase: right as a flush starts, or right
+        // after one ends, with k varying the store's history.
+        const char killPhase = trial % 2 ? 'B' : 'F';
+        const int killAfter = 1 + trial % 5;
+        SCOPED_TRACE(testing::Message()
+                     << "trial " << trial << ", kill after " << killAfter << " x " << killPhase);
+
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            flushForever(folder.path(), GetParam(), pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+
+        Report report{};
+        bool failed = false;
+        for (int seen = 0; seen < killAfter;) {
+            if (!receive(pipeEnds[0], report)) break;
+            if (report.phase == 'F') lastFlushed = report.generation;
+            failed |= report.phase == 'X';
+            if (report.phase == killPhase) ++seen;
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        // Whatever the child managed to report before it died was flushed too.
+        while (receive(pipeEnds[0], report)) {
+            if (report.phase == 'F') lastFlushed = report.generation;
+            failed |= report.phase == 'X';
+        }
+        close(pipeEnds[0]);
+        ASSERT_FALSE(failed) << "a flush failed in the child";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
+
+        auto store = SettingsStore::open(folder.path(), GetParam());
+        const int found = store->getInt("generation");
+        EXPECT_TRUE(found == lastFlushed || found == lastFlushed + 1)
+            << "found generation " << found << ", last flushed " << lastFlushed;
+        EXPECT_TRUE(holdsGeneration(*store, found)) << "generation " << found << " is torn";
+        lastFlushed = found;
+    }
+    EXPECT_GE(lastFlushed, kTrials) << "every trial flushed at least once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Crash,
+                         ::testing::Values(StoreBackend::Sqlite, StoreBackend::Snapshot),
+                         backendName);
+
+}  // namespace
+}  // namespace engine
