@@ -10,35 +10,31 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 16;
 
-const std::vector<std::string_view> kObjectKeys = {"name", "tag",  "active",     "position", "rotation",
-                                                   "scale", "rect", "components", "children", "template"};
-const std::vector<std::string_view> kRectKeys = {"anchorMin", "anchorMax", "pivot", "position", "size"};
+}  // namespace
 
-bool known(const std::vector<std::string_view>& keys, std::string_view key) {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-std::string joined(const std::vector<std::string>& parts) {
+std::string TreeBuilder::where() const {
     std::string text;
-    for (const auto& p : parts) {
-        if (p.empty()) continue;
-        if (!text.empty() && p[0] != '.') text += '/';
-        text += p;
+    for (const auto& part : where_) {
+        if (!text.empty()) text += part.object ? '/' : '.';
+        text += part.text;
     }
     return text;
 }
+
+namespace {
+
 
 }  // namespace
 
 TreeBuilder::TreeBuilder(World& world, std::string source) : world_(world), source_(std::move(source)) {}
 
 void TreeBuilder::error(std::string message) {
-    std::string where = joined(where_);
+    std::string where = this->where();
     errors_.push_back(source_ + ": " + (where.empty() ? "" : where + ": ") + message);
 }
 
 void TreeBuilder::resolveObject(std::string path, std::function<void(GameObject*)> assign) {
-    pending_.push_back({std::move(path), joined(where_), std::move(assign)});
+    pending_.push_back({std::move(path), where(), std::move(assign)});
 }
 
 const Resources& TreeBuilder::resources() { return world_.resources(); }
@@ -65,7 +61,7 @@ std::unique_ptr<GameObject> TreeBuilder::buildObject(const nlohmann::json& data,
             TreeBuilder nested(world_, it->get<std::string>());
             object = nested.buildObject(*inner, templateDepth + 1);
             if (object) nested.resolveAll(*object);
-            for (auto& e : nested.errors_) errors_.push_back(source_ + ": " + joined(where_) + ": " + e);
+            for (auto& e : nested.errors_) errors_.push_back(source_ + ": " + where() + ": " + e);
         } else {
             error("no template \"" + it->get<std::string>() + "\"");
         }
@@ -80,71 +76,65 @@ void TreeBuilder::applyObject(GameObject& object, const nlohmann::json& data, in
         if (it->is_string()) object.setName(it->get<std::string>());
         else error("\"name\" must be a text");
     }
-    where_.push_back(object.name());
-    for (const auto& [key, value] : data.items())
-        if (!known(kObjectKeys, key)) error("unknown key \"" + key + "\"");
-
-    auto readInto = [&](const char* key, auto& target) {
-        if (auto it = data.find(key); it != data.end()) {
-            where_.push_back(std::string(".") + key);
-            FieldCodec<std::decay_t<decltype(target)>>::read(target, *it, *this);
+    where_.push_back({object.name(), true});
+    // One pass over the keys: content is read on every instantiation.
+    for (const auto& [key, value] : data.items()) {
+        bool container = key == "components" || key == "children";
+        if (!container) where_.push_back({key, false});
+        if (key == "name" || key == "template") {
+        } else if (key == "tag") {
+            if (value.is_string()) object.setTag(value.get<std::string>());
+            else error("must be a text");
+        } else if (key == "active") {
+            FieldCodec<bool>::read(object.activeSelf_, value, *this);
+        } else if (key == "position") {
+            glm::vec3 v = object.transform().localPosition();
+            FieldCodec<glm::vec3>::read(v, value, *this);
+            object.transform().setLocalPosition(v);
+        } else if (key == "rotation") {
+            glm::vec3 v{0.f};
+            FieldCodec<glm::vec3>::read(v, value, *this);
+            object.transform().setLocalEulerAngles(v);
+        } else if (key == "scale") {
+            glm::vec3 v = object.transform().localScale();
+            FieldCodec<glm::vec3>::read(v, value, *this);
+            object.transform().setLocalScale(v);
+        } else if (key == "rect") {
+            applyRect(object.makeRect(), value);
+        } else if (key == "components") {
+            if (!value.is_array()) error("must be a list");
+            else
+                for (const auto& entry : value) applyComponent(object, entry);
+        } else if (key == "children") {
+            if (!value.is_array()) error("must be a list");
+            else
+                for (const auto& childData : value)
+                    if (auto child = buildObject(childData, templateDepth)) {
+                        child->parent_ = &object;
+                        object.children_.push_back(std::move(child));
+                    }
+        } else {
             where_.pop_back();
-            return true;
+            error("unknown key \"" + key + "\"");
+            continue;
         }
-        return false;
-    };
-    if (auto it = data.find("tag"); it != data.end()) {
-        if (it->is_string()) object.setTag(it->get<std::string>());
-        else error("\"tag\" must be a text");
-    }
-    bool active = object.activeSelf();
-    if (readInto("active", active)) object.activeSelf_ = active;
-    glm::vec3 v = object.transform().localPosition();
-    if (readInto("position", v)) object.transform().setLocalPosition(v);
-    v = object.transform().localEulerAngles();
-    if (readInto("rotation", v)) object.transform().setLocalEulerAngles(v);
-    v = object.transform().localScale();
-    if (readInto("scale", v)) object.transform().setLocalScale(v);
-
-    if (auto it = data.find("rect"); it != data.end()) {
-        if (!it->is_object()) {
-            error("\"rect\" must be a JSON object");
-        } else {
-            RectTransform& rect = object.makeRect();
-            for (const auto& [key, value] : it->items())
-                if (!known(kRectKeys, key)) error("unknown key \"rect." + key + "\"");
-            auto readRect = [&](const char* key, glm::vec2& target) {
-                if (auto f = it->find(key); f != it->end()) {
-                    where_.push_back(std::string(".rect.") + key);
-                    FieldCodec<glm::vec2>::read(target, *f, *this);
-                    where_.pop_back();
-                }
-            };
-            readRect("anchorMin", rect.anchorMin);
-            readRect("anchorMax", rect.anchorMax);
-            readRect("pivot", rect.pivot);
-            readRect("position", rect.anchoredPosition);
-            readRect("size", rect.sizeDelta);
-        }
-    }
-
-    if (auto it = data.find("components"); it != data.end()) {
-        if (!it->is_array()) error("\"components\" must be a list");
-        else
-            for (const auto& entry : *it) applyComponent(object, entry);
-    }
-    if (auto it = data.find("children"); it != data.end()) {
-        if (!it->is_array()) {
-            error("\"children\" must be a list");
-        } else {
-            for (const auto& childData : *it)
-                if (auto child = buildObject(childData, templateDepth)) {
-                    child->parent_ = &object;
-                    object.children_.push_back(std::move(child));
-                }
-        }
+        if (!container) where_.pop_back();
     }
     where_.pop_back();
+}
+
+void TreeBuilder::applyRect(RectTransform& rect, const nlohmann::json& data) {
+    if (!data.is_object()) return error("must be a JSON object");
+    for (const auto& [key, value] : data.items()) {
+        where_.push_back({key, false});
+        if (key == "anchorMin") FieldCodec<glm::vec2>::read(rect.anchorMin, value, *this);
+        else if (key == "anchorMax") FieldCodec<glm::vec2>::read(rect.anchorMax, value, *this);
+        else if (key == "pivot") FieldCodec<glm::vec2>::read(rect.pivot, value, *this);
+        else if (key == "position") FieldCodec<glm::vec2>::read(rect.anchoredPosition, value, *this);
+        else if (key == "size") FieldCodec<glm::vec2>::read(rect.sizeDelta, value, *this);
+        else error("unknown key");
+        where_.pop_back();
+    }
 }
 
 void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data) {
@@ -164,9 +154,10 @@ void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data)
         if (&c->classInfo() == info) component = c.get();
     if (!component) component = object.attach(info->create(), *info);
 
+    where_.push_back({info->name, false});
     for (const auto& [key, value] : data.items()) {
         if (key == "type") continue;
-        where_.push_back("." + type + "." + key);
+        where_.push_back({key, false});
         if (key == "enabled") {
             if (value.is_boolean()) component->enabled_ = value.get<bool>();
             else error("expected true or false");
@@ -177,6 +168,7 @@ void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data)
         }
         where_.pop_back();
     }
+    where_.pop_back();
 }
 
 std::vector<std::unique_ptr<GameObject>> TreeBuilder::buildScene(const nlohmann::json& scene) {

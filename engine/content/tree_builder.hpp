@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/transform.hpp"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<GameObject> buildObject(const nlohmann::json& data, int templateDepth);
     void applyObject(GameObject& object, const nlohmann::json& data, int templateDepth);
     void applyComponent(GameObject& object, const nlohmann::json& data);
+    void applyRect(RectTransform& rect, const nlohmann::json& data);
     void resolveAll(const std::function<GameObject*(const std::string&)>& find);
     void resolveAll(GameObject& root);
 
@@ -54,7 +56,13 @@ private:
 
     World& world_;
     std::string source_;
-    std::vector<std::string> where_;  // object path and field being read, for messages
+    // Where reading is, for messages: object names joined by "/", keys by ".".
+    struct Place {
+        std::string_view text;
+        bool object;
+    };
+    std::string where() const;
+    std::vector<Place> where_;
     std::vector<std::string> errors_;
     std::vector<Pending> pending_;
 };

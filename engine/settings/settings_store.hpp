@@ -11,6 +11,9 @@ namespace engine {
 
 class SettingsBackend;
 
+// Both keep a flushed value across a crash or power loss. SQLite is the default: a flush
+// costs one fsync of its write-ahead log and writes only the changed keys, where a
+// snapshot rewrites every value and needs two fsyncs (the file and its folder).
 enum class StoreBackend { Sqlite, Snapshot };
 
 // The game's persistent key-value store. Reads and writes touch only an in-memory
@@ -23,7 +26,7 @@ class SettingsStore {
     // unreadable store falls back to its last good copy or starts empty, and lastError()
     // says so.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& folder,
-                                               StoreBackend backend = StoreBackend::Snapshot);
+                                               StoreBackend backend = StoreBackend::Sqlite);
     // Never touches disk; flush() always succeeds.
     static std::unique_ptr<SettingsStore> inMemory();
 

@@ -41,7 +41,7 @@ void putBytes(std::string& out, std::string_view bytes) {
     out.append(bytes);
 }
 
-// Reads from the front of `rest`; every read fails once the bytes run out.
+// Reads from the front of its bytes; every read fails once they run out.
 class Reader {
   public:
     explicit Reader(std::string_view bytes) : rest_(bytes) {}

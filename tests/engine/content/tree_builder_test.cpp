@@ -94,15 +94,16 @@ TEST(TreeBuilder, ReportsEveryProblemWithItsPlace) {
         "children": [{"template": "UI/Nowhere"}, 5]})"));
     World world(WorldOptions{.resources = r});
     auto errors = validateContent(world);
+    // Keys are read in name order.
     std::vector<std::string> expected = {
+        "UI/Broken: Broken: no template \"UI/Nowhere\"",
+        "UI/Broken: Broken: an object must be a JSON object",
         "UI/Broken: Broken: unknown key \"colour\"",
         "UI/Broken: Broken.Panel.count: expected a whole number",
         "UI/Broken: Broken.Panel.nothing: unknown field",
         "UI/Broken: Broken.Panel.speed: expected a number",
         "UI/Broken: Broken: unknown component \"Unheard\"",
         "UI/Broken: Broken: a component needs a \"type\"",
-        "UI/Broken: Broken: no template \"UI/Nowhere\"",
-        "UI/Broken: Broken: an object must be a JSON object",
         "UI/Broken: Broken.Panel.playBtn: no object \"missing\"",
     };
     EXPECT_EQ(errors, expected);

@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 #include "engine/settings/backend_names.hpp"
@@ -55,15 +55,18 @@ bool receive(int in, Report& report) {
 class Crash : public ::testing::TestWithParam<StoreBackend> {};
 
 TEST_P(Crash, AKilledWriterLeavesItsLastReportedFlush) {
+    using Clock = std::chrono::steady_clock;
     TempFolder folder;
     int lastFlushed = 0;
+    Clock::duration flushTime{};  // as last seen, between a 'B' and its 'F'
+    int landedInFlight = 0;
     for (int trial = 0; trial < kTrials; ++trial) {
-        // Kill after the k-th report of one phase: right as a flush starts, or right
-        // after one ends, with k varying the store's history.
-        const char killPhase = trial % 2 ? 'B' : 'F';
-        const int killAfter = 1 + trial % 5;
-        SCOPED_TRACE(testing::Message()
-                     << "trial " << trial << ", kill after " << killAfter << " x " << killPhase);
+        // Kill once the k-th flush has begun and a varying part of a flush's time has
+        // passed: from its first write to after it returned.
+        const int killAfter = 1 + trial % 4;
+        const double partOfFlush = (trial % 7) / 5.0;
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ", kill " << partOfFlush
+                                        << " flushes into flush " << killAfter);
 
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
@@ -77,20 +80,29 @@ TEST_P(Crash, AKilledWriterLeavesItsLastReportedFlush) {
 
         Report report{};
         bool failed = false;
-        for (int seen = 0; seen < killAfter;) {
-            if (!receive(pipeEnds[0], report)) break;
-            if (report.phase == 'F') lastFlushed = report.generation;
+        Clock::time_point began;
+        auto note = [&] {
             failed |= report.phase == 'X';
-            if (report.phase == killPhase) ++seen;
+            if (report.phase == 'B') began = Clock::now();
+            if (report.phase == 'F') {
+                lastFlushed = report.generation;
+                flushTime = Clock::now() - began;
+            }
+        };
+        for (int begun = 0; begun < killAfter && receive(pipeEnds[0], report);) {
+            note();
+            begun += report.phase == 'B';
+        }
+        // A spin, not a sleep: the child does not wait for it, it only moves the kill.
+        const auto killAt =
+            began + std::chrono::duration_cast<Clock::duration>(flushTime * partOfFlush);
+        while (Clock::now() < killAt) {
         }
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         // Whatever the child managed to report before it died was flushed too.
-        while (receive(pipeEnds[0], report)) {
-            if (report.phase == 'F') lastFlushed = report.generation;
-            failed |= report.phase == 'X';
-        }
+        while (receive(pipeEnds[0], report)) note();
         close(pipeEnds[0]);
         ASSERT_FALSE(failed) << "a flush failed in the child";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
@@ -100,9 +112,11 @@ TEST_P(Crash, AKilledWriterLeavesItsLastReportedFlush) {
         EXPECT_TRUE(found == lastFlushed || found == lastFlushed + 1)
             << "found generation " << found << ", last flushed " << lastFlushed;
         EXPECT_TRUE(holdsGeneration(*store, found)) << "generation " << found << " is torn";
+        landedInFlight += found == lastFlushed + 1;
         lastFlushed = found;
     }
     EXPECT_GE(lastFlushed, kTrials) << "every trial flushed at least once";
+    RecordProperty("killsThatLandedTheFlushInFlight", landedInFlight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Crash,
