@@ -1,10 +1,11 @@
 #include "engine/settings/snapshot_format.hpp"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <vector>
+
+#include <zlib.h>
 
 namespace engine {
 namespace {
@@ -15,21 +16,9 @@ enum Tag : std::uint8_t { kInt = 0, kFloat = 1, kText = 2 };
 
 static_assert(sizeof(int) == 4, "ints are stored as 32 bits");
 
-// CRC-32 (IEEE 802.3, as zlib and PNG use).
-constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t c = i;
-        for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
-    }
-    return table;
-}();
-
-std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (char byte : bytes) c = kCrcTable[(c ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+std::uint32_t checksum(std::string_view bytes) {
+    return static_cast<std::uint32_t>(
+        ::crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
 void putU32(std::string& out, std::uint32_t v) {
@@ -113,7 +102,7 @@ std::string encodeSnapshot(const SettingsMap& values) {
             putBytes(out, std::get<std::string>(value));
         }
     }
-    putU32(out, crc32(out));
+    putU32(out, checksum(out));
     return out;
 }
 
@@ -121,7 +110,7 @@ std::optional<SettingsMap> decodeSnapshot(std::string_view bytes) {
     if (bytes.size() < kMagic.size() + 1 + 4 + 4) return std::nullopt;
     std::string_view body = bytes.substr(0, bytes.size() - 4);
     Reader trailer(bytes.substr(body.size()));
-    if (trailer.u32() != crc32(body)) return std::nullopt;
+    if (trailer.u32() != checksum(body)) return std::nullopt;
 
     Reader in(body);
     for (char expected : kMagic) {
