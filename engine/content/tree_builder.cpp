@@ -6,6 +6,8 @@
 
 namespace engine {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
@@ -79,33 +81,33 @@ void TreeBuilder::applyObject(GameObject& object, const nlohmann::json& data, in
     where_.push_back({object.name(), true});
     // One pass over the keys: content is read on every instantiation.
     for (const auto& [key, value] : data.items()) {
-        bool container = key == "components" || key == "children";
+        bool container = key == "components"sv || key == "children"sv;
         if (!container) where_.push_back({key, false});
-        if (key == "name" || key == "template") {
-        } else if (key == "tag") {
+        if (key == "name"sv || key == "template"sv) {
+        } else if (key == "tag"sv) {
             if (value.is_string()) object.setTag(value.get<std::string>());
             else error("must be a text");
-        } else if (key == "active") {
+        } else if (key == "active"sv) {
             FieldCodec<bool>::read(object.activeSelf_, value, *this);
-        } else if (key == "position") {
+        } else if (key == "position"sv) {
             glm::vec3 v = object.transform().localPosition();
             FieldCodec<glm::vec3>::read(v, value, *this);
             object.transform().setLocalPosition(v);
-        } else if (key == "rotation") {
+        } else if (key == "rotation"sv) {
             glm::vec3 v{0.f};
             FieldCodec<glm::vec3>::read(v, value, *this);
             object.transform().setLocalEulerAngles(v);
-        } else if (key == "scale") {
+        } else if (key == "scale"sv) {
             glm::vec3 v = object.transform().localScale();
             FieldCodec<glm::vec3>::read(v, value, *this);
             object.transform().setLocalScale(v);
-        } else if (key == "rect") {
+        } else if (key == "rect"sv) {
             applyRect(object.makeRect(), value);
-        } else if (key == "components") {
+        } else if (key == "components"sv) {
             if (!value.is_array()) error("must be a list");
             else
                 for (const auto& entry : value) applyComponent(object, entry);
-        } else if (key == "children") {
+        } else if (key == "children"sv) {
             if (!value.is_array()) error("must be a list");
             else
                 for (const auto& childData : value)
@@ -127,11 +129,11 @@ void TreeBuilder::applyRect(RectTransform& rect, const nlohmann::json& data) {
     if (!data.is_object()) return error("must be a JSON object");
     for (const auto& [key, value] : data.items()) {
         where_.push_back({key, false});
-        if (key == "anchorMin") FieldCodec<glm::vec2>::read(rect.anchorMin, value, *this);
-        else if (key == "anchorMax") FieldCodec<glm::vec2>::read(rect.anchorMax, value, *this);
-        else if (key == "pivot") FieldCodec<glm::vec2>::read(rect.pivot, value, *this);
-        else if (key == "position") FieldCodec<glm::vec2>::read(rect.anchoredPosition, value, *this);
-        else if (key == "size") FieldCodec<glm::vec2>::read(rect.sizeDelta, value, *this);
+        if (key == "anchorMin"sv) FieldCodec<glm::vec2>::read(rect.anchorMin, value, *this);
+        else if (key == "anchorMax"sv) FieldCodec<glm::vec2>::read(rect.anchorMax, value, *this);
+        else if (key == "pivot"sv) FieldCodec<glm::vec2>::read(rect.pivot, value, *this);
+        else if (key == "position"sv) FieldCodec<glm::vec2>::read(rect.anchoredPosition, value, *this);
+        else if (key == "size"sv) FieldCodec<glm::vec2>::read(rect.sizeDelta, value, *this);
         else error("unknown key");
         where_.pop_back();
     }
@@ -156,9 +158,9 @@ void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data)
 
     where_.push_back({info->name, false});
     for (const auto& [key, value] : data.items()) {
-        if (key == "type") continue;
+        if (key == "type"sv) continue;
         where_.push_back({key, false});
-        if (key == "enabled") {
+        if (key == "enabled"sv) {
             if (value.is_boolean()) component->enabled_ = value.get<bool>();
             else error("expected true or false");
         } else if (const FieldInfo* field = info->field(key)) {
