@@ -191,12 +191,12 @@ ClassInfo& ComponentRegistry::build() {
         info.create = [] { return std::unique_ptr<Component>(new T()); };
     info.updates = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
     info.lateUpdates = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
-    using PointerHook = void (Component::*)(const PointerEvent&);
-    info.pointerHooks = unsigned(!std::is_same_v<decltype(&T::onPointerDown), PointerHook>) << 0 |
-                        unsigned(!std::is_same_v<decltype(&T::onPointerUp), PointerHook>) << 1 |
-                        unsigned(!std::is_same_v<decltype(&T::onPointerEnter), PointerHook>) << 2 |
-                        unsigned(!std::is_same_v<decltype(&T::onPointerExit), PointerHook>) << 3 |
-                        unsigned(!std::is_same_v<decltype(&T::onPointerClick), PointerHook>) << 4;
+    auto overrides = [](auto hook) -> unsigned {
+        return !std::is_same_v<decltype(hook), void (Component::*)(const PointerEvent&)>;
+    };
+    info.pointerHooks = overrides(&T::onPointerDown) | overrides(&T::onPointerUp) << 1 |
+                        overrides(&T::onPointerEnter) << 2 | overrides(&T::onPointerExit) << 3 |
+                        overrides(&T::onPointerClick) << 4;
     byName_[info.name] = &info;
     byType_[typeid(T)] = std::move(owned);
     if constexpr (requires(ClassBuilder<T>& b) { static_cast<void (*)(ClassBuilder<T>&)>(&T::describe); }) {

@@ -20,10 +20,14 @@ enum class PointerPhase { Down, Up, Enter, Exit, Click };
 // system bubbles. Nothing happens for an object not active in the hierarchy.
 void sendPointer(GameObject& object, PointerPhase phase, glm::vec2 position = {0.f, 0.f});
 
+// The object that gets `phase` sent to `object`: the first from `object` up
+// with an enabled component overriding that phase's hook; null when none has.
+GameObject* pointerReceiver(GameObject& object, PointerPhase phase);
+
 enum class TapResult { Done, Inactive, NotInteractable };
 
-// Pointer down, up and click on `object`. A button must be active in the
-// hierarchy and interactable.
+// Pointer down, up and click on `object`, refused for an object not active in
+// the hierarchy or when the click would go to a button that is not interactable.
 TapResult tap(GameObject& object, glm::vec2 position = {0.f, 0.f});
 
 }  // namespace engine

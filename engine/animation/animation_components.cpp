@@ -1,0 +1,9 @@
+#include "engine/animation/animation_components.hpp"
+
+namespace engine {
+
+void registerAnimationComponents() {
+    registerComponents<Animator>();
+}
+
+}  // namespace engine

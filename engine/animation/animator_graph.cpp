@@ -1,0 +1,86 @@
+#include "engine/animation/animator_graph.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+bool onlyKeys(const nlohmann::json& j, std::initializer_list<std::string_view> keys,
+              LoadContext& ctx) {
+    bool ok = true;
+    for (const auto& [key, value] : j.items())
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            ctx.error("unknown key \"" + key + "\"");
+            ok = false;
+        }
+    return ok;
+}
+
+template <class V>
+void readKey(const nlohmann::json& j, const char* key, V& out, LoadContext& ctx) {
+    if (auto it = j.find(key); it != j.end()) FieldCodec<V>::read(out, *it, ctx);
+}
+
+}  // namespace
+
+void FieldCodec<AnimatorState>::read(AnimatorState& out, const nlohmann::json& j,
+                                     LoadContext& ctx) {
+    if (j.is_string()) {
+        out.name = j.get<std::string>();
+        return;
+    }
+    if (!j.is_object() || !j.contains("name"))
+        return ctx.error("expected a state name or {\"name\": ...}");
+    onlyKeys(j, {"name", "layer", "length"}, ctx);
+    readKey(j, "name", out.name, ctx);
+    readKey(j, "layer", out.layer, ctx);
+    readKey(j, "length", out.length, ctx);
+    if (out.layer < 0) ctx.error("state \"" + out.name + "\": a layer is 0 or more");
+    if (out.length <= 0) ctx.error("state \"" + out.name + "\": a length is more than 0");
+}
+
+nlohmann::json FieldCodec<AnimatorState>::write(const AnimatorState& v) {
+    return {{"name", v.name}, {"layer", v.layer}, {"length", v.length}};
+}
+
+void FieldCodec<AnimatorTransition>::read(AnimatorTransition& out, const nlohmann::json& j,
+                                          LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("to")) return ctx.error("expected {\"to\": state, ...}");
+    onlyKeys(j, {"layer", "from", "to", "parameter", "equals", "trigger", "exitTime"}, ctx);
+    readKey(j, "layer", out.layer, ctx);
+    readKey(j, "from", out.from, ctx);
+    readKey(j, "to", out.to, ctx);
+    readKey(j, "parameter", out.parameter, ctx);
+    readKey(j, "exitTime", out.exitTime, ctx);
+    if (auto it = j.find("equals"); it != j.end()) {
+        if (it->is_boolean())
+            out.equals = it->get<bool>() ? 1 : 0;
+        else
+            FieldCodec<int>::read(out.equals, *it, ctx);
+    }
+    if (auto it = j.find("trigger"); it != j.end()) {
+        if (j.contains("parameter"))
+            return ctx.error("a transition has a parameter or a trigger, not both");
+        FieldCodec<std::string>::read(out.parameter, *it, ctx);
+        out.equals = 1;
+        out.consumesTrigger = true;
+    }
+}
+
+nlohmann::json FieldCodec<AnimatorTransition>::write(const AnimatorTransition& v) {
+    nlohmann::json j = {{"layer", v.layer}, {"to", v.to}};
+    if (!v.from.empty()) j["from"] = v.from;
+    if (v.consumesTrigger) {
+        j["trigger"] = v.parameter;
+    } else if (!v.parameter.empty()) {
+        j["parameter"] = v.parameter;
+        j["equals"] = v.equals;
+    }
+    if (v.exitTime >= 0) j["exitTime"] = v.exitTime;
+    return j;
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/audio/audio_source.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_events.hpp"
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/core/world.hpp"
+
+namespace engine {
+
+void AudioSource::describe(ClassBuilder<AudioSource>& c) {
+    c.field("clip", &AudioSource::clip)
+        .field("volume", &AudioSource::volume)
+        .field("mute", &AudioSource::mute)
+        .field("loop", &AudioSource::loop)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .method("Play", &AudioSource::play)
+        .method("Stop", &AudioSource::stop)
+        .method("Pause", &AudioSource::pause)
+        .method("UnPause", &AudioSource::unPause);
+}
+
+double AudioSource::now() const {
+    return world().time().realtime();
+}
+
+bool AudioSource::ended(const Voice& voice, bool loops) const {
+    return !loops && now() - voice.startedAt >= voice.clip->length;
+}
+
+float AudioSource::heard(float sourceVolume) const {
+    if (mute) return 0.f;
+    return std::clamp(sourceVolume, 0.f, 1.f) * world().service<AudioMixer>().listenerVolume();
+}
+
+float AudioSource::effectiveVolume() const {
+    return heard(volume);
+}
+
+AudioSource::Voice AudioSource::start(const AudioClip* what, float startVolume, bool loops,
+                                      double offset) {
+    auto& events = world().service<AudioEvents>();
+    Voice voice{events.newVoice(), what, now() - offset};
+    events.push({AudioEvent::Kind::Started, voice.id, this, what, startVolume, loops, offset});
+    return voice;
+}
+
+void AudioSource::finish(const Voice& voice) {
+    world().service<AudioEvents>().push(
+        {AudioEvent::Kind::Stopped, voice.id, this, voice.clip, 0.f, false, 0});
+}
+
+void AudioSource::play() {
+    if (playing_) finish(*playing_);
+    playing_.reset();
+    paused_.reset();
+    if (!clip) return;
+    playing_ = start(clip, effectiveVolume(), loop, 0);
+}
+
+void AudioSource::stop() {
+    if (playing_) finish(*playing_);
+    playing_.reset();
+    paused_.reset();
+    for (const auto& voice : oneShots_) finish(voice);
+    oneShots_.clear();
+}
+
+void AudioSource::pause() {
+    if (!isPlaying()) return;
+    paused_ = Paused{playing_->clip, time()};
+    finish(*playing_);
+    playing_.reset();
+}
+
+void AudioSource::unPause() {
+    if (!paused_) return;
+    playing_ = start(paused_->clip, effectiveVolume(), loop, paused_->at);
+    paused_.reset();
+}
+
+void AudioSource::playOneShot(const AudioClip* oneShot, float volumeScale) {
+    if (!oneShot) return;
+    oneShots_.push_back(start(oneShot, heard(volume * volumeScale), false, 0));
+}
+
+bool AudioSource::isPlaying() const {
+    return playing_ && !ended(*playing_, loop);
+}
+
+double AudioSource::time() const {
+    if (paused_) return paused_->at;
+    if (!playing_) return 0;
+    double position = now() - playing_->startedAt;
+    double length = playing_->clip->length;
+    if (length <= 0) return 0;
+    return loop ? std::fmod(position, length) : std::min(position, length);
+}
+
+void AudioSource::onEnable() {
+    if (playOnAwake && clip) play();
+}
+
+void AudioSource::onDisable() {
+    // A disabled or destroyed source falls silent; the front end must hear of it.
+    stop();
+}
+
+void AudioSource::update() {
+    if (playing_) {
+        double length = playing_->clip->length;
+        if (ended(*playing_, loop)) {
+            finish(*playing_);
+            playing_.reset();
+        } else if (loop && length > 0) {
+            // Counting from the start of the current round lets clearing `loop`
+            // finish this round instead of cutting the sound.
+            double into = now() - playing_->startedAt;
+            playing_->startedAt += std::floor(into / length) * length;
+        }
+    }
+    std::erase_if(oneShots_, [&](const Voice& voice) {
+        if (!ended(voice, false)) return false;
+        finish(voice);
+        return true;
+    });
+}
+
+}  // namespace engine

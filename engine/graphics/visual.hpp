@@ -1,0 +1,43 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/class_info.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/field_codec.hpp"
+
+namespace engine {
+
+// The shapes a front end can draw; content names them ("box", "sphere"...).
+enum class Shape { Box, Sphere, Cylinder, Capsule, Plane };
+
+std::string_view shapeName(Shape shape);
+std::optional<Shape> shapeNamed(std::string_view name);
+
+template <>
+struct FieldCodec<Shape> {
+    static void read(Shape& out, const nlohmann::json& j, LoadContext& ctx);
+    static nlohmann::json write(Shape v) { return shapeName(v); }
+};
+
+// A flat-shaded shape drawn for its object. Headless it is only state, for a
+// renderer and for tools that show the scene.
+class Visual : public Component {
+public:
+    static void describe(ClassBuilder<Visual>& c);
+
+    Shape shape = Shape::Box;
+    glm::vec3 size{1.f};   // local units, times the object's scale
+    glm::vec4 color{1.f};  // RGBA, 0..1
+    bool visible = true;
+
+    glm::vec3 worldSize() const;
+    // Whether a renderer draws it now.
+    bool drawn() const { return visible && isActiveAndEnabled(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/ui/button.hpp"
+
+#include "engine/ui/alpha_group.hpp"
+
+namespace engine {
+
+bool Button::isInteractable() const {
+    if (!interactable) return false;
+    for (const GameObject* o = &gameObject(); o; o = o->parent())
+        for (auto* group : o->getComponents<AlphaGroup>())
+            if (group->enabled() && !group->interactable) return false;
+    return true;
+}
+
+void Button::click() {
+    if (isActiveAndEnabled() && isInteractable()) onClick.invoke();
+}
+
+}  // namespace engine

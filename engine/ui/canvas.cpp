@@ -1,0 +1,53 @@
+#include "engine/ui/canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/ui_screen.hpp"
+
+namespace engine {
+
+bool Canvas::isRoot() const {
+    GameObject* parent = gameObject().parent();
+    return !parent || !parent->getComponentInParent<Canvas>();
+}
+
+float Canvas::scaleFactor() const {
+    auto* scaler = getComponent<CanvasScaler>();
+    if (!scaler || !scaler->enabled()) return 1.f;
+    glm::vec2 screen = world().service<UiScreen>().size();
+    return scaleWithScreenSize(screen, scaler->referenceResolution, scaler->matchWidthOrHeight());
+}
+
+glm::vec2 Canvas::referenceSize() const {
+    return world().service<UiScreen>().size() / scaleFactor();
+}
+
+void Canvas::onEnable() {
+    world().service<UiScreen>().add(*this);
+}
+void Canvas::onDisable() {
+    world().service<UiScreen>().remove(*this);
+}
+
+void CanvasScaler::setMatchWidthOrHeight(float match) {
+    match_ = std::isnan(match) ? 0.f : std::clamp(match, 0.f, 1.f);
+}
+
+Canvas* rootCanvasOf(const GameObject& object) {
+    Canvas* root = nullptr;
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (auto* canvas = o->getComponent<Canvas>()) root = canvas;
+    return root;
+}
+
+float scaleWithScreenSize(glm::vec2 screen, glm::vec2 reference, float match) {
+    if (reference.x <= 0.f || reference.y <= 0.f || screen.x <= 0.f || screen.y <= 0.f) return 1.f;
+    float byWidth = std::log(screen.x / reference.x);
+    float byHeight = std::log(screen.y / reference.y);
+    return std::exp(byWidth + (byHeight - byWidth) * match);
+}
+
+}  // namespace engine

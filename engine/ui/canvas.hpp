@@ -1,0 +1,55 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/class_info.hpp"
+#include "engine/core/component.hpp"
+
+namespace engine {
+
+// The root of a UI tree drawn over the screen. A canvas inside another one is
+// laid out as an ordinary child of it.
+class Canvas : public Component {
+public:
+    static void describe(ClassBuilder<Canvas>& c) {
+        c.field("sortingOrder", &Canvas::sortingOrder);
+    }
+
+    int sortingOrder = 0;  // higher draws later, over lower
+
+    bool isRoot() const;
+    // Screen pixels per reference pixel, from the CanvasScaler beside it (1 without one).
+    float scaleFactor() const;
+    // The screen in reference pixels: the box the canvas's children lay out in.
+    glm::vec2 referenceSize() const;
+
+    void onEnable() override;
+    void onDisable() override;
+};
+
+// Scales a canvas with the screen so that content made for a reference
+// resolution keeps its proportions, matching the width, the height or a blend.
+class CanvasScaler : public Component {
+public:
+    static void describe(ClassBuilder<CanvasScaler>& c) {
+        c.field("referenceResolution", &CanvasScaler::referenceResolution)
+            .property("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight,
+                      &CanvasScaler::setMatchWidthOrHeight);
+    }
+
+    glm::vec2 referenceResolution{1024.f, 576.f};
+    float matchWidthOrHeight() const { return match_; }  // 0: width, 1: height
+    void setMatchWidthOrHeight(float match);
+
+private:
+    float match_ = 0.f;
+};
+
+// The outermost canvas `object` is in (itself included); null outside any.
+Canvas* rootCanvasOf(const GameObject& object);
+
+// Blends the width and height ratios in log space, so that a screen twice as
+// wide and half as high scales by 1 at match 0.5.
+float scaleWithScreenSize(glm::vec2 screen, glm::vec2 reference, float match);
+
+}  // namespace engine

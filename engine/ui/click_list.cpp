@@ -1,0 +1,47 @@
+#include "engine/ui/click_list.hpp"
+
+#include "engine/core/world.hpp"
+
+namespace engine {
+
+void ClickList::invoke() const {
+    auto wired = entries;
+    auto listeners = listeners_;
+    for (const auto& entry : wired) {
+        GameObject* target = entry.target.get();
+        if (!target) continue;  // destroyed since it was wired
+        if (!target->sendMessage(entry.method, entry.argument))
+            target->world().log().warning("click: \"" + objectPath(target) + "\" has no method \"" +
+                                          entry.method + "\"");
+    }
+    for (const auto& listener : listeners) listener();
+}
+
+void FieldCodec<ClickEntry>::read(ClickEntry& out, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_object()) return ctx.error("expected {\"target\", \"method\", \"argument\"}");
+    for (const auto& [key, value] : j.items())
+        if (key != "target" && key != "method" && key != "argument")
+            ctx.error("unknown key \"" + key + "\" in a click entry");
+    auto method = j.find("method");
+    if (method == j.end() || !method->is_string() || method->get<std::string>().empty())
+        return ctx.error("a click entry needs a \"method\"");
+    out.method = method->get<std::string>();
+    if (auto argument = j.find("argument"); argument != j.end()) {
+        std::string text;
+        FieldCodec<std::string>::read(text, *argument, ctx);
+        out.argument = std::move(text);
+    }
+    auto target = j.find("target");
+    if (target == j.end() || !target->is_string())
+        return ctx.error("a click entry needs a \"target\"");
+    FieldCodec<Handle<GameObject>>::read(out.target, *target, ctx);
+}
+
+nlohmann::json FieldCodec<ClickEntry>::write(const ClickEntry& v) {
+    nlohmann::json j = {{"target", FieldCodec<Handle<GameObject>>::write(v.target)},
+                        {"method", v.method}};
+    if (v.argument) j["argument"] = *v.argument;
+    return j;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/ui/draw_list.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_screen.hpp"
+
+namespace engine {
+
+namespace {
+
+// Narrows the box to the sprite's proportions, keeping its pivot in place.
+UiRect fitAspect(UiRect box, glm::vec2 spriteSize, glm::vec2 pivot) {
+    glm::vec2 size = box.size();
+    if (spriteSize.x <= 0.f || spriteSize.y <= 0.f || size.x <= 0.f || size.y <= 0.f) return box;
+    float spriteRatio = spriteSize.x / spriteSize.y;
+    glm::vec2 fitted = size.x / size.y > spriteRatio ? glm::vec2(size.y * spriteRatio, size.y)
+                                                     : glm::vec2(size.x, size.x / spriteRatio);
+    box.min += (size - fitted) * pivot;
+    box.max = box.min + fitted;
+    return box;
+}
+
+}  // namespace
+
+std::vector<DrawItem> drawList(const Canvas& canvas) {
+    std::vector<DrawItem> items;
+    float scale = canvas.scaleFactor();
+    walkCanvas(canvas, [&](const UiNode& node) {
+        for (auto* graphic : node.object.getComponents<Graphic>()) {
+            if (!graphic->enabled()) continue;
+            DrawItem item{graphic, node.rect.scaled(scale), graphic->color, 1.f};
+            item.color.a *= node.alpha;
+            if (auto* image = dynamic_cast<const Image*>(graphic)) {
+                item.fill = image->fillAmount();
+                const RectTransform* rect = node.object.rect();
+                if (image->preserveAspect && image->sprite)
+                    item.rect = fitAspect(item.rect, image->sprite->size,
+                                          rect ? rect->pivot : glm::vec2(0.5f));
+            }
+            if (item.color.a > 0.f && item.fill > 0.f) items.push_back(item);
+        }
+    });
+    return items;
+}
+
+std::vector<DrawItem> drawList(World& world) {
+    std::vector<DrawItem> items;
+    for (Canvas* canvas : world.service<UiScreen>().rootCanvases()) {
+        auto more = drawList(*canvas);
+        items.insert(items.end(), more.begin(), more.end());
+    }
+    return items;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/layout.hpp"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class World;
+
+// One image or text to draw. The graphic says which and carries the rest
+// (its sprite or its words).
+struct DrawItem {
+    const Graphic* graphic;
+    UiRect rect;       // screen pixels
+    glm::vec4 color;   // alpha multiplied by the alpha groups above it
+    float fill = 1.f;  // an image's fill amount; 1 for a text
+};
+
+// The visible images and texts of a canvas, back to front.
+std::vector<DrawItem> drawList(const Canvas& canvas);
+// Every canvas on the screen, back to front.
+std::vector<DrawItem> drawList(World& world);
+
+}  // namespace engine

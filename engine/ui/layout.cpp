@@ -1,0 +1,87 @@
+#include "engine/ui/layout.hpp"
+
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/alpha_group.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace engine {
+
+namespace {
+
+// An object's box, in the space its parent lays children out in, and the map
+// from its own layout space to reference pixels (point * scale + offset),
+// which carries its own scale and those of everything above it.
+struct Frame {
+    UiRect local;
+    glm::vec2 scale{1.f};
+    glm::vec2 offset{0.f};
+
+    UiRect toCanvas(const UiRect& r) const {
+        glm::vec2 a = r.min * scale + offset, b = r.max * scale + offset;
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+};
+
+// The space children lay out in is the object's own, scaled about its pivot.
+Frame childFrame(const Frame& parent, const GameObject& child) {
+    const RectTransform* rect = child.rect();
+    UiRect local = rect ? layoutRect(parent.local, *rect) : parent.local;
+    glm::vec2 pivot = rect ? local.min + local.size() * rect->pivot : local.center();
+    glm::vec2 k(child.transform().localScale());
+    // parent(pivot + k * (x - pivot)), composed.
+    return {local, parent.scale * k, parent.offset + parent.scale * (pivot - k * pivot)};
+}
+
+// A root canvas fills the screen whatever its own rectangle says.
+Frame canvasFrame(const Canvas& canvas) {
+    return {{glm::vec2(0.f), canvas.referenceSize()}};
+}
+
+void walk(const Frame& frame, GameObject& object, float alpha, bool blocks,
+          const std::function<void(const UiNode&)>& visit) {
+    for (auto* group : object.getComponents<AlphaGroup>()) {
+        if (!group->enabled()) continue;
+        alpha *= group->alpha();
+        blocks = blocks && group->blocksRaycasts;
+    }
+    visit(UiNode{object, frame.toCanvas(frame.local), alpha, blocks});
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        GameObject& child = *object.child(i);
+        if (child.activeInHierarchy()) walk(childFrame(frame, child), child, alpha, blocks, visit);
+    }
+}
+
+}  // namespace
+
+UiRect layoutRect(const UiRect& parent, const RectTransform& rect) {
+    glm::vec2 anchorMin = parent.min + parent.size() * rect.anchorMin;
+    glm::vec2 anchorMax = parent.min + parent.size() * rect.anchorMax;
+    glm::vec2 min = anchorMin + rect.offsetMin(), max = anchorMax + rect.offsetMax();
+    return {min, max};
+}
+
+std::optional<UiRect> canvasRect(const GameObject& object) {
+    const Canvas* canvas = rootCanvasOf(object);
+    if (!canvas) return std::nullopt;
+    std::vector<const GameObject*> chain;
+    for (const GameObject* o = &object; o != &canvas->gameObject(); o = o->parent())
+        chain.push_back(o);
+    Frame frame = canvasFrame(*canvas);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) frame = childFrame(frame, **it);
+    return frame.toCanvas(frame.local);
+}
+
+std::optional<UiRect> screenRect(const GameObject& object) {
+    auto rect = canvasRect(object);
+    if (!rect) return std::nullopt;
+    return rect->scaled(rootCanvasOf(object)->scaleFactor());
+}
+
+void walkCanvas(const Canvas& canvas, const std::function<void(const UiNode&)>& visit) {
+    GameObject& root = canvas.gameObject();
+    if (root.activeInHierarchy()) walk(canvasFrame(canvas), root, 1.f, true, visit);
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/ui/register_ui.hpp"
+
+#include "engine/ui/alpha_group.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/progress_bar.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine {
+
+void registerUiComponents() {
+    registerComponents<Canvas, CanvasScaler, Image, Text, Button, ProgressBar, AlphaGroup>();
+}
+
+}  // namespace engine

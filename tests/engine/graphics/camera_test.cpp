@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/world.hpp"
+#include "engine/graphics/graphics_components.hpp"
+
+using namespace engine;
+
+namespace {
+
+Camera* camera(World& world, const char* name, float depth) {
+    auto* c = world.createObject(name)->addComponent<Camera>();
+    c->depth = depth;
+    return c;
+}
+
+TEST(Camera, MainIsTheEnabledOneWithTheHighestDepth) {
+    World world;
+    EXPECT_EQ(Camera::main(world), nullptr);
+    Camera* a = camera(world, "a", 0);
+    Camera* b = camera(world, "b", 1);
+    Camera* tie = camera(world, "tie", 0);
+    EXPECT_EQ(Camera::main(world), b);
+
+    b->setEnabled(false);
+    EXPECT_EQ(Camera::main(world), a);  // of equal depths, the first enabled
+    a->gameObject().setActive(false);
+    EXPECT_EQ(Camera::main(world), tie);
+    b->setEnabled(true);
+    EXPECT_EQ(Camera::main(world), b);
+
+    world.destroy(&b->gameObject());
+    world.tick(1.0 / 60);
+    EXPECT_EQ(Camera::main(world), tie);
+    EXPECT_EQ(world.service<Cameras>().enabled(), std::vector<Camera*>{tie});
+}
+
+glm::vec3 toScreen(const Camera& c, float aspect, const glm::vec3& world) {
+    glm::vec4 clip = c.projection(aspect) * c.viewMatrix() * glm::vec4(world, 1);
+    return glm::vec3(clip) / clip.w;
+}
+
+void expectNear(const glm::vec3& actual, const glm::vec3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST(Camera, LooksDownItsForwardAxis) {
+    World world;
+    Camera* c = camera(world, "eye", 0);
+    c->fieldOfView = 90;
+    c->nearClip = 1;
+    c->farClip = 100;
+    // Turned to face +X from x = -10: the origin is 10 ahead.
+    c->transform().setPosition({-10, 0, 0});
+    c->transform().setEulerAngles({0, 90, 0});
+    expectNear(glm::vec3(c->viewMatrix() * glm::vec4(0, 0, 0, 1)), {0, 0, 10});
+
+    const float aspect = 2;
+    expectNear(toScreen(*c, aspect, {-9, 0, 0}), {0, 0, -1});  // on the near plane
+    expectNear(toScreen(*c, aspect, {90, 0, 0}), {0, 0, 1});   // on the far plane
+    expectNear(toScreen(*c, aspect, {0, 10, 0}),
+               {0, 1, toScreen(*c, aspect, {0, 0, 0}).z});         // top edge
+    EXPECT_NEAR(toScreen(*c, aspect, {0, 0, -20}).x, 1.f, 1e-4f);  // right edge: +Z is to its right
+    EXPECT_GT(toScreen(*c, aspect, {0, 0, 5}).x, -1.f);
+    EXPECT_LT(toScreen(*c, aspect, {0, 0, 5}).x, 0.f);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.hpp"
+#include "engine/graphics/graphics_components.hpp"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+TEST(Visual, ReadsItsShapeByNameAndScalesWithItsObject) {
+    registerGraphicsComponents();
+    World world;
+    GameObject* o = world.instantiateData(json::parse(R"({"name": "Lamp", "scale": [2, 3, 4],
+        "components": [{"type": "Visual", "shape": "capsule", "size": [0.5, 1, 2], "color": [1, 0, 0, 1]},
+                       {"type": "Light", "color": [1, 0.9, 0.8], "intensity": 0.7}]})"));
+    auto* v = o->getComponent<Visual>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->shape, Shape::Capsule);
+    EXPECT_EQ(v->color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(v->worldSize(), glm::vec3(1, 3, 8));
+    EXPECT_EQ(ComponentRegistry::instance().of<Visual>().field("shape")->write(*v), "capsule");
+    EXPECT_FLOAT_EQ(o->getComponent<Light>()->intensity, 0.7f);
+
+    EXPECT_TRUE(v->drawn());
+    v->visible = false;
+    EXPECT_FALSE(v->drawn());
+    v->visible = true;
+    o->setActive(false);
+    EXPECT_FALSE(v->drawn());
+}
+
+TEST(Visual, UnknownShapeIsAnError) {
+    registerGraphicsComponents();
+    World world;
+    MemoryLogSink log(world.log());
+    world.instantiateData(json::parse(R"({"components": [{"type": "Visual", "shape": "cone"}]})"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("expected a shape"), std::string::npos);
+}
+
+}  // namespace
