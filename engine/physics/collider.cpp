@@ -1,0 +1,52 @@
+#include "engine/physics/collider.hpp"
+
+#include <algorithm>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace engine {
+
+Collider::~Collider() {
+    // Objects freed without their hooks (a world closing) still leave the simulation.
+    if (record_) world().physics().remove(*this);
+}
+
+void Collider::onEnable() {
+    world().physics().add(*this);
+}
+void Collider::onDisable() {
+    world().physics().remove(*this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (GameObject* o = &gameObject(); o; o = o->parent())
+        if (auto* body = o->getComponent<Rigidbody>(); body && body->isActiveAndEnabled())
+            return body;
+    return nullptr;
+}
+
+ColliderShape BoxCollider::worldShape(const glm::vec3& worldScale) const {
+    return {.kind = ColliderShape::Kind::Box, .halfExtents = glm::abs(size * worldScale) * 0.5f};
+}
+
+ColliderShape SphereCollider::worldShape(const glm::vec3& worldScale) const {
+    glm::vec3 s = glm::abs(worldScale);
+    return {.kind = ColliderShape::Kind::Sphere,
+            .radius = std::abs(radius) * std::max({s.x, s.y, s.z})};
+}
+
+ColliderShape CapsuleCollider::worldShape(const glm::vec3& worldScale) const {
+    int axis = std::clamp(direction, 0, 2);
+    glm::vec3 s = glm::abs(worldScale);
+    float r = std::abs(radius) * std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+    float length = std::abs(height) * s[axis];
+    return {.kind = ColliderShape::Kind::Capsule,
+            .radius = r,
+            .height = std::max(0.f, length - 2.f * r),
+            .axis = axis};
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "physics_fixture.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace physics_test {
+namespace {
+
+using RaycastTest = PhysicsTest;
+
+std::vector<std::string> namesOf(const std::vector<engine::RaycastHit>& hits) {
+    std::vector<std::string> names;
+    for (const auto& h : hits) names.push_back(h.collider->gameObject().name());
+    return names;
+}
+
+TEST_F(RaycastTest, HitsTheNearestColliderWithinReach) {
+    box("Far", {0, 0, 10}, {2, 2, 2});
+    box("Near", {0, 0, 5}, {2, 2, 2});
+    sphere("Behind", {0, 0, -5}, 1);
+
+    engine::RaycastHit hit;
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 2}, 100, hit));  // direction need not be unit
+    EXPECT_EQ(hit.collider->gameObject().name(), "Near");
+    EXPECT_NEAR(hit.distance, 4.f, 1e-3f);
+    EXPECT_NEAR(glm::length(hit.point - glm::vec3(0, 0, 4)), 0.f, 1e-3f);
+    EXPECT_NEAR(glm::length(hit.normal - glm::vec3(0, 0, -1)), 0.f, 1e-3f);
+
+    ASSERT_TRUE(physics().raycast({0, 0, 5}, {0, 0, 1}, 100, hit));  // from inside Near: not seen
+    EXPECT_EQ(hit.collider->gameObject().name(), "Far");
+    EXPECT_NEAR(hit.distance, 4.f, 1e-3f);
+
+    EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 0, 1}, 3.9f, hit));
+    EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 1, 0}, 100, hit));
+    EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 0, 1}, 0, hit));
+    EXPECT_THAT(namesOf(physics().raycastAll({0, 0, -20}, {0, 0, 1}, 100)),
+                ::testing::ElementsAre("Behind", "Near", "Far"));
+    EXPECT_THAT(namesOf(physics().raycastAll({0, 0, -20}, {0, 0, 1}, 25)),
+                ::testing::ElementsAre("Behind", "Near"));
+}
+
+TEST_F(RaycastTest, TriggersAreSeenOnlyWhenAsked) {
+    box("Zone", {0, 0, 3}, {2, 2, 2}, true);
+    box("Wall", {0, 0, 8}, {2, 2, 2});
+    engine::RaycastHit hit;
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Wall");
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit, true));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Zone");
+    EXPECT_THAT(namesOf(physics().raycastAll({0, 0, 0}, {0, 0, 1}, 100)),
+                ::testing::ElementsAre("Wall"));
+    EXPECT_THAT(namesOf(physics().raycastAll({0, 0, 0}, {0, 0, 1}, 100, true)),
+                ::testing::ElementsAre("Zone", "Wall"));
+}
+
+TEST_F(RaycastTest, SizesFollowCapsuleAxisAndWorldScale) {
+    engine::GameObject* capsule = object("Capsule", {0, 0, 0});
+    auto* c = capsule->addComponent<engine::CapsuleCollider>();
+    c->radius = 0.5f;
+    c->height = 4;
+    c->direction = 0;  // along X
+
+    engine::GameObject* parent = object("Parent", {0, 20, 0});
+    parent->transform().setLocalScale({2, 1, 1});
+    engine::GameObject* scaled = world.createObject("Scaled", parent);
+    scaled->transform().setLocalScale({1, 3, 1});
+    scaled->addComponent<engine::BoxCollider>()->center = {0, 0.5f, 0};  // 1.5 up in the world
+
+    struct Ray {
+        const char* what;
+        glm::vec3 origin, direction;
+        float distance;  // to the surface hit; negative: a miss
+    };
+    for (const Ray& r : {
+             Ray{"capsule end", {-10, 0, 0}, {1, 0, 0}, 8.f},
+             Ray{"capsule side", {1.4f, 10, 0}, {0, -1, 0}, 9.5f},
+             Ray{"past the capsule's end", {2.1f, 10, 0}, {0, -1, 0}, -1},
+             Ray{"scaled box side", {-10, 21.5f, 0}, {1, 0, 0}, 9.f},  // half width 1
+             Ray{"scaled box top", {0, 30, 0}, {0, -1, 0}, 7.f},       // spans y 20..23
+             Ray{"scaled box front", {0.9f, 21.5f, -10}, {0, 0, 1}, 9.5f},
+         }) {
+        SCOPED_TRACE(r.what);
+        engine::RaycastHit hit;
+        bool hitSomething = physics().raycast(r.origin, r.direction, 100, hit);
+        EXPECT_EQ(hitSomething, r.distance >= 0);
+        if (hitSomething && r.distance >= 0) {
+            EXPECT_NEAR(hit.distance, r.distance, 2e-3f);
+        }
+    }
+}
+
+TEST_F(RaycastTest, RaysSeeCollidersAsTheyAreNowAndNamesThePartOfABody) {
+    engine::GameObject* wall = box("Wall", {0, 0, 5}, {2, 2, 2});
+    engine::RaycastHit hit;
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+
+    wall->transform().setPosition({0, 0, 50});  // no frame in between
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+    EXPECT_NEAR(hit.distance, 49.f, 1e-3f);
+
+    wall->getComponent<engine::BoxCollider>()->setEnabled(false);
+    EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+
+    engine::GameObject* car = object("Car", {0, 0, 10});
+    engine::Rigidbody* rb = body(car);
+    rb->isKinematic = true;
+    for (auto [name, x] : {std::pair{"Left", -2.f}, std::pair{"Right", 2.f}}) {
+        engine::GameObject* part = world.createObject(name, car);
+        part->transform().setLocalPosition({x, 0, 0});
+        part->addComponent<engine::BoxCollider>();
+    }
+    ASSERT_TRUE(physics().raycast({2, 0, 0}, {0, 0, 1}, 100, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Right");
+    EXPECT_EQ(hit.collider->attachedRigidbody(), rb);
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    ASSERT_TRUE(physics().raycast({-2, 0, 0}, {0, 0, 1}, 100, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Left");
+}
+
+TEST_F(RaycastTest, ContentNamesTheComponentsAndTheirFields) {
+    nlohmann::json data = {
+        {"name", "Van"},
+        {"position", {0, 0, 10}},
+        {"components",
+         {{{"type", "Rigidbody"}, {"mass", 3.5}, {"isKinematic", true}},
+          {{"type", "BoxCollider"}, {"size", {4, 2, 2}}, {"center", {0, 1.5, 0}}},
+          {{"type", "CapsuleCollider"},
+           {"radius", 0.25},
+           {"height", 1},
+           {"direction", 2},
+           {"isTrigger", true}}}},
+    };
+    engine::GameObject* van = world.instantiateData(data);
+    ASSERT_NE(van, nullptr);
+    auto* rb = van->getComponent<engine::Rigidbody>();
+    ASSERT_NE(rb, nullptr);
+    EXPECT_EQ(rb->mass, 3.5f);
+    EXPECT_TRUE(rb->isKinematic);
+    ASSERT_NE(van->getComponent<engine::CapsuleCollider>(), nullptr);
+    EXPECT_TRUE(van->getComponent<engine::CapsuleCollider>()->isTrigger);
+
+    engine::RaycastHit hit;
+    ASSERT_TRUE(
+        physics().raycast({1.9f, 2.4f, 0}, {0, 0, 1}, 100, hit));  // the box spans y 0.5..2.5
+    EXPECT_NEAR(hit.distance, 9.f, 1e-3f);
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit, true));
+    EXPECT_EQ(hit.collider, van->getComponent<engine::CapsuleCollider>());
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace physics_test
