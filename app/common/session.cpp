@@ -1,0 +1,84 @@
+#include "app/common/session.hpp"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "app/common/components.hpp"
+#include "engine/content/tree_builder.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/settings/data_folder.hpp"
+#include "engine/settings/settings_store.hpp"
+
+namespace app {
+
+namespace {
+
+std::uint64_t seedFromClock() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+std::unique_ptr<GameSession> GameSession::open(SessionOptions options,
+                                               std::vector<std::string>& errors) {
+    registerAllComponents();
+
+    std::vector<std::string> problems;
+    auto resources =
+        engine::Resources::loadFolder(options.contentDir.value_or(defaultContentDir()), problems);
+    {
+        // Checked in an instance of its own, so a refused start leaves the data folder alone.
+        engine::World scratch({.resources = resources});
+        auto invalid = engine::validateContent(scratch);
+        problems.insert(problems.end(), invalid.begin(), invalid.end());
+    }
+    if (!problems.empty()) {
+        errors.insert(errors.end(), problems.begin(), problems.end());
+        return nullptr;
+    }
+
+    std::unique_ptr<GameSession> session(new GameSession());
+    session->dataDir_ = engine::dataFolder("citymissions", options.dataDir);
+    auto store = engine::SettingsStore::open(session->dataDir_);
+    std::string storeProblem = store->lastError();
+
+    session->world_ = std::make_unique<engine::World>(engine::WorldOptions{
+        .resources = std::move(resources),
+        .settings = std::move(store),
+        .seed = options.seed.value_or(seedFromClock()),
+        .now = options.now,
+        .systemLanguage = options.language.value_or(languageFromLocale()),
+    });
+    engine::World& world = *session->world_;
+    if (options.logSink) world.log().addSink(std::move(options.logSink));
+    world.setHost(options.host);
+    if (!storeProblem.empty()) world.log().warning("save store: " + storeProblem);
+    return session;
+}
+
+GameSession::~GameSession() {
+    if (world_) world_->settings().flush();
+}
+
+std::filesystem::path defaultContentDir() {
+    if (const char* dir = std::getenv("CITYMISSIONS_CONTENT"); dir && *dir) return dir;
+    return CITYMISSIONS_SOURCE_CONTENT;
+}
+
+std::string languageTag(std::string_view localeName) {
+    if (!localeName.starts_with("zh")) return "en";
+    // "zh_TW.UTF-8@x" -> "zh-TW"; a bare "zh" means simplified Chinese.
+    std::string_view region = localeName.substr(2);
+    region = region.substr(0, region.find_first_of(".@"));
+    if (region.size() < 2 || (region[0] != '_' && region[0] != '-')) return "zh-CN";
+    return "zh-" + std::string(region.substr(1));
+}
+
+std::string languageFromLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return languageTag(value);
+    return "en";
+}
+
+}  // namespace app

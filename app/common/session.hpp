@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/world.hpp"
+
+namespace app {
+
+// The scene object through which the host calls into the game. Its name is the
+// game's scene data, so every front end posts host calls to this one name.
+inline constexpr std::string_view kHostReceiver = "ClientIdeMessage";
+
+// How a front end wants its game instance. Every unset value has the device's
+// default: the repository's content, the XDG data folder, a seed from the
+// clock, the system clock and the locale's language.
+struct SessionOptions {
+    std::optional<std::filesystem::path> contentDir;  // a development option
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<engine::LocalDateTime> now;
+    std::optional<std::string> language;    // a language tag: "en", "zh-CN"...
+    engine::HostInterface* host = nullptr;  // must outlive the session; null: no host
+    engine::Log::Sink logSink;              // attached before anything is logged
+};
+
+// One game instance as every front end starts it: components registered,
+// content loaded and checked, the save store opened, the World made.
+class GameSession {
+public:
+    // Null, with every problem as "<file>: <what is wrong>", when the content
+    // is unusable; nothing is written to the data folder then.
+    static std::unique_ptr<GameSession> open(SessionOptions options,
+                                             std::vector<std::string>& errors);
+
+    // Flushes the save store: ending a session is the player leaving the game.
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    engine::World& world() { return *world_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+private:
+    GameSession() = default;
+
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::World> world_;
+};
+
+// $CITYMISSIONS_CONTENT if set, else the repository's content/ folder.
+std::filesystem::path defaultContentDir();
+
+// The display language the locale asks for: the first set of LC_ALL,
+// LC_MESSAGES and LANG; "zh..." gives a Chinese tag ("zh-CN", "zh-TW"), anything
+// else "en".
+std::string languageFromLocale();
+
+// A language tag from a value such as "zh_CN.UTF-8", "zh" or "C".
+std::string languageTag(std::string_view localeName);
+
+}  // namespace app

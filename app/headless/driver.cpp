@@ -1,0 +1,329 @@
+#include "app/headless/driver.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/headless/inspect.hpp"
+#include "app/headless/selector.hpp"
+#include "app/headless/tokenize.hpp"
+#include "engine/input/input.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/ui/pointer.hpp"
+
+namespace headless {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A command that cannot be carried out; the run reports it and goes on.
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+double number(const std::string& text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+        !std::isfinite(value))
+        throw CommandError("not a number: \"" + text + "\"");
+    return value;
+}
+
+double nonNegative(const std::string& text) {
+    double value = number(text);
+    if (value < 0) throw CommandError("must not be negative: \"" + text + "\"");
+    return value;
+}
+
+template <class Int>
+Int wholeNumber(const std::string& text) {
+    Int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        throw CommandError("not a whole number: \"" + text + "\"");
+    return value;
+}
+
+}  // namespace
+
+struct Driver::Command {
+    std::string_view name;
+    std::size_t minArgs, maxArgs;  // not counting the name
+    std::string_view usage;
+    void (Driver::*run)(const Args&);
+};
+
+const Driver::Command* Driver::command(std::string_view name) {
+    static const Command commands[] = {
+        {"wait", 1, 1, "wait SECONDS", &Driver::wait},
+        {"frames", 1, 1, "frames COUNT", &Driver::frames},
+        {"tap", 1, 1, "tap SELECTOR", &Driver::tap},
+        {"down", 1, 1, "down SELECTOR", &Driver::pointer},
+        {"up", 1, 1, "up SELECTOR", &Driver::pointer},
+        {"enter", 1, 1, "enter SELECTOR", &Driver::pointer},
+        {"exit", 1, 1, "exit SELECTOR", &Driver::pointer},
+        {"key", 2, 2, "key down|up NAME", &Driver::key},
+        {"axis", 2, 2, "axis NAME VALUE", &Driver::axis},
+        {"call", 2, 3, "call SELECTOR METHOD [ARG]", &Driver::call},
+        {"host", 1, 2, "host CALLBACK [ARG]", &Driver::host},
+        {"teleport", 2, 4, "teleport SELECTOR X Y Z | teleport SELECTOR SELECTOR",
+         &Driver::teleport},
+        {"clock", 1, 1, "clock +SECONDS | clock \"YYYY-MM-DD HH:MM:SS\"", &Driver::clock},
+        {"get", 2, 2, "get int|float|string KEY", &Driver::get},
+        {"set", 3, 3, "set int|float|string KEY VALUE", &Driver::set},
+        {"delete", 1, 1, "delete KEY", &Driver::remove},
+        {"show", 1, 1, "show SELECTOR", &Driver::show},
+        {"find", 1, 1, "find COMPONENT", &Driver::find},
+        {"dump", 0, 0, "dump", &Driver::dump},
+        {"quit", 0, 0, "quit", &Driver::quit},
+        {"screenshot", 1, 1, "screenshot NAME", &Driver::screenshot},
+    };
+    for (const auto& c : commands)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+Driver::Driver(const Options& options, std::ostream& out)
+    : options_(options), out_(out), host_(options_, out_) {}
+
+Driver::~Driver() = default;
+
+bool Driver::open(std::vector<std::string>& errors) {
+    session_ = app::GameSession::open(
+        {
+            .contentDir = options_.contentDir,
+            .dataDir = options_.dataDir,
+            .seed = options_.seed,
+            .now = options_.now,
+            .language = options_.language,
+            .host = &host_,
+            .logSink =
+                [this](engine::LogLevel, std::string_view text) {
+                    out_.write("log", {{"text", text}});
+                },
+        },
+        errors);
+    if (!session_) return false;
+    out_.follow(world().time());
+    world().observed.connect([this](const nlohmann::json& event) {
+        nlohmann::ordered_json fields = event;
+        auto type = fields.contains("type") && fields["type"].is_string()
+                        ? fields["type"].get<std::string>()
+                        : std::string("event");
+        fields.erase("type");
+        out_.write(type, std::move(fields));
+    });
+    return true;
+}
+
+int Driver::run(std::istream& commands) {
+    int status = 0;
+    int lineNumber = 0;
+    std::string line;
+    while (!quitting_ && std::getline(commands, line)) {
+        ++lineNumber;
+        if (line.ends_with('\r')) line.pop_back();
+        Tokens tokens = tokenize(line);
+        try {
+            if (!tokens.error.empty()) throw CommandError(tokens.error);
+            if (tokens.words.empty()) continue;
+            execute(tokens.words);
+        } catch (const std::exception& e) {
+            error(lineNumber, line, e.what());
+            status = 1;
+        }
+        host_.answerPending(world());
+        out_.flush();
+    }
+    if (!world().settings().flush()) {
+        error(lineNumber, line, "the store could not be saved: " + world().settings().lastError());
+        status = 1;
+    }
+    out_.flush();
+    return status;
+}
+
+void Driver::execute(const Args& words) {
+    const Command* c = command(words[0]);
+    if (!c) throw CommandError("unknown command \"" + words[0] + "\"");
+    std::size_t count = words.size() - 1;
+    if (count < c->minArgs || count > c->maxArgs)
+        throw CommandError("usage: " + std::string(c->usage));
+    (this->*c->run)(words);
+}
+
+void Driver::error(int line, const std::string& text, const std::string& message) {
+    out_.write("error", {{"line", line}, {"command", text}, {"message", message}});
+}
+
+engine::GameObject& Driver::selected(const std::string& selector) {
+    Selection s = select(world(), selector);
+    if (!s.object) throw CommandError(s.error);
+    return *s.object;
+}
+
+void Driver::tick(double seconds) {
+    world().tick(seconds);
+    // Requests sent during the frame are answered before the next one.
+    host_.answerPending(world());
+}
+
+// ---- time -------------------------------------------------------------------
+
+void Driver::wait(const Args& a) {
+    double seconds = nonNegative(a[1]);
+    // Whole frames of 1/60 s, then what is left, so real time lands on the dot.
+    auto whole = static_cast<std::uint64_t>(std::floor(seconds / kFrame + 1e-9));
+    for (std::uint64_t i = 0; i < whole; ++i) tick(kFrame);
+    double rest = seconds - static_cast<double>(whole) * kFrame;
+    if (rest > 1e-9) tick(rest);
+}
+
+void Driver::frames(const Args& a) {
+    auto count = wholeNumber<std::uint64_t>(a[1]);
+    for (std::uint64_t i = 0; i < count; ++i) tick(kFrame);
+}
+
+void Driver::clock(const Args& a) {
+    const std::string& when = a[1];
+    if (when.starts_with('+')) {
+        world().clock().advance(nonNegative(when.substr(1)));
+        return;
+    }
+    auto time = engine::LocalDateTime::parse(when);
+    if (!time) throw CommandError("not a date \"YYYY-MM-DD HH:MM:SS\": \"" + when + "\"");
+    world().clock().set(*time);
+}
+
+// ---- pointer, keys, calls -----------------------------------------------------
+
+void Driver::tap(const Args& a) {
+    engine::GameObject& object = selected(a[1]);
+    switch (engine::tap(object)) {
+        case engine::TapResult::Done:
+            return;
+        case engine::TapResult::Inactive:
+            throw CommandError("\"" + a[1] + "\" is not active");
+        case engine::TapResult::NotInteractable:
+            throw CommandError("\"" + a[1] + "\" is not interactable");
+    }
+}
+
+void Driver::pointer(const Args& a) {
+    engine::GameObject& object = selected(a[1]);
+    if (!object.activeInHierarchy()) throw CommandError("\"" + a[1] + "\" is not active");
+    const std::string& name = a[0];
+    auto phase = name == "down"    ? engine::PointerPhase::Down
+                 : name == "up"    ? engine::PointerPhase::Up
+                 : name == "enter" ? engine::PointerPhase::Enter
+                                   : engine::PointerPhase::Exit;
+    engine::sendPointer(object, phase);
+}
+
+void Driver::key(const Args& a) {
+    if (a[1] != "down" && a[1] != "up") throw CommandError("usage: key down|up NAME");
+    if (!world().service<engine::Input>().setKey(a[2], a[1] == "down"))
+        throw CommandError("no key \"" + a[2] + "\"");
+}
+
+void Driver::axis(const Args& a) {
+    float value = static_cast<float>(number(a[2]));
+    if (!world().service<engine::Input>().setAxis(a[1], value))
+        throw CommandError("no axis \"" + a[1] + "\"");
+}
+
+void Driver::call(const Args& a) {
+    engine::GameObject& object = selected(a[1]);
+    std::optional<std::string_view> text;
+    if (a.size() > 3) text = a[3];
+    if (!object.sendMessage(a[2], text))
+        throw CommandError("no component of \"" + a[1] + "\" has a method \"" + a[2] + "\"");
+}
+
+void Driver::host(const Args& a) {
+    std::optional<std::string> argument;
+    if (a.size() > 2) argument = a[2];
+    host_.post(world(), a[1], std::move(argument));
+}
+
+void Driver::teleport(const Args& a) {
+    engine::GameObject& object = selected(a[1]);
+    glm::vec3 to;
+    if (a.size() == 3)
+        to = selected(a[2]).transform().position();
+    else if (a.size() == 5)
+        to = {number(a[2]), number(a[3]), number(a[4])};
+    else
+        throw CommandError("usage: teleport SELECTOR X Y Z | teleport SELECTOR SELECTOR");
+    object.transform().setPosition(to);
+}
+
+// ---- the store ------------------------------------------------------------------
+
+void Driver::get(const Args& a) {
+    const std::string& type = a[1];
+    const std::string& key = a[2];
+    auto& store = world().settings();
+    nlohmann::ordered_json value;
+    if (type == "int")
+        value = store.getInt(key);
+    else if (type == "float")
+        value = store.getFloat(key);
+    else if (type == "string")
+        value = store.getString(key);
+    else
+        throw CommandError("no value type \"" + type + "\": int, float or string");
+    out_.write("value", {{"key", key}, {"value", value}});
+}
+
+void Driver::set(const Args& a) {
+    const std::string& type = a[1];
+    const std::string& key = a[2];
+    const std::string& text = a[3];
+    auto& store = world().settings();
+    if (type == "int")
+        store.setInt(key, wholeNumber<int>(text));
+    else if (type == "float")
+        store.setFloat(key, static_cast<float>(number(text)));
+    else if (type == "string")
+        store.setString(key, text);
+    else
+        throw CommandError("no value type \"" + type + "\": int, float or string");
+    if (!store.flush()) throw CommandError("the store could not be saved: " + store.lastError());
+}
+
+void Driver::remove(const Args& a) {
+    auto& store = world().settings();
+    store.remove(a[1]);
+    if (!store.flush()) throw CommandError("the store could not be saved: " + store.lastError());
+}
+
+// ---- looking ----------------------------------------------------------------------
+
+void Driver::show(const Args& a) {
+    out_.write("object", showObject(selected(a[1])));
+}
+
+void Driver::find(const Args& a) {
+    const std::string& className = a[1];
+    if (!engine::ComponentRegistry::instance().find(className))
+        throw CommandError("no component class \"" + className + "\"");
+    out_.write("found", {{"component", className}, {"paths", pathsCarrying(world(), className)}});
+}
+
+void Driver::dump(const Args&) {
+    out_.write("dump", {{"objects", dumpObjects(world())}});
+}
+
+// ---- the run ----------------------------------------------------------------------
+
+void Driver::quit(const Args&) {
+    quitting_ = true;
+}
+
+// A front end with pictures will write them; headless there is nothing to draw.
+void Driver::screenshot(const Args&) {}
+
+}  // namespace headless

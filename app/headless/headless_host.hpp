@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/headless/json_lines.hpp"
+#include "app/headless/options.hpp"
+#include "engine/host/host.hpp"
+
+namespace engine {
+class World;
+}
+
+namespace headless {
+
+// The built-in host: prints every message the game sends and answers the
+// requests the options say it answers, once each, between frames, in the order
+// they were sent.
+class HeadlessHost final : public engine::HostInterface {
+public:
+    HeadlessHost(const Options& options, JsonLines& out);
+
+    void call(std::string_view method, std::string_view argument) override;
+
+    // Posts the answers owed so far to the host-bridge receiver.
+    void answerPending(engine::World& world);
+    // Posts one host call, as a real host would, and prints it.
+    void post(engine::World& world, std::string callback, std::optional<std::string> argument);
+
+private:
+    struct Answer {
+        std::string callback;
+        std::string argument;
+    };
+    std::optional<Answer> answerTo(std::string_view method) const;
+
+    VideoAnswer video_;
+    std::string channel_;
+    std::optional<std::string> operate_;
+    JsonLines& out_;
+    std::vector<Answer> owed_;
+};
+
+}  // namespace headless

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/time/wall_clock.hpp"
+
+namespace headless {
+
+// How the built-in host answers a rewarded video.
+enum class VideoAnswer { Yes, No, Hold };
+
+struct Options {
+    std::optional<std::filesystem::path> script;  // null: standard input
+    std::optional<std::filesystem::path> contentDir;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> language;  // a language tag
+    std::optional<engine::LocalDateTime> now;
+    VideoAnswer video = VideoAnswer::Yes;
+    std::string channel;                 // the text every "onChannelInfo" gets
+    std::optional<std::string> operate;  // what "onReqOperate" gets, if anything
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // set when the options are unusable
+};
+
+// Reads the command line after the program name; "--headless" is accepted.
+ParsedOptions parseOptions(std::span<const std::string> args);
+
+extern const char* const kUsage;
+
+}  // namespace headless

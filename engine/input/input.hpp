@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class World;
+
+// The keyboard and axes of one game instance. Front ends and the headless driver
+// set keys between frames; components read them during the next frame. A key's
+// down and up edges are seen for exactly that one frame, by every component,
+// because each change remembers the frame it belongs to.
+class Input {
+public:
+    explicit Input(World& world) : world_(world) {}
+
+    // The key names there are: "W", "A", "S", "D", "Up", "Down", "Left", "Right",
+    // "Space", "LeftShift", "F", "E", "Escape", "Back".
+    static std::span<const std::string_view> keyNames();
+    static bool isKey(std::string_view name);
+    // "Vertical" and "Horizontal".
+    static bool isAxis(std::string_view name);
+
+    // False, changing nothing, for a name that is not a key.
+    bool setKey(std::string_view name, bool down);
+    bool getKey(std::string_view name) const;
+    bool getKeyDown(std::string_view name) const;
+    bool getKeyUp(std::string_view name) const;
+
+    // An axis set here holds its value (clamped to -1..1) until set again or
+    // released; otherwise it follows the keys (W/Up and D/Right +1, S/Down and
+    // A/Left -1). False for a name that is not an axis.
+    bool setAxis(std::string_view name, float value);
+    void releaseAxis(std::string_view name);
+    float getAxis(std::string_view name) const;
+
+private:
+    struct KeyState {
+        bool down = false;
+        std::uint64_t downFrame = 0;  // the frame that sees the key go down
+        std::uint64_t upFrame = 0;
+    };
+
+    std::uint64_t currentFrame() const;
+    float keyAxis(std::string_view name) const;
+
+    World& world_;
+    std::map<std::string, KeyState, std::less<>> keys_;
+    std::map<std::string, float, std::less<>> axes_;
+};
+
+}  // namespace engine

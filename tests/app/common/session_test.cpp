@@ -1,0 +1,110 @@
+#include "app/common/session.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "../temp_dir.hpp"
+#include "engine/settings/settings_store.hpp"
+
+namespace {
+
+// Sets an environment variable for one scope, restoring it after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(Language, TagFromLocaleName) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"zh_CN.UTF-8", "zh-CN"},
+        {"zh_TW.UTF-8", "zh-TW"},
+        {"zh_HK", "zh-HK"},
+        {"zh", "zh-CN"},
+        {"zh.UTF-8", "zh-CN"},
+        {"zh_CN@x", "zh-CN"},
+        {"en_US.UTF-8", "en"},
+        {"C", "en"},
+        {"POSIX", "en"},
+        {"fr_FR", "en"},
+        {"", "en"},
+    };
+    for (const auto& [locale, tag] : cases) EXPECT_EQ(app::languageTag(locale), tag) << locale;
+}
+
+TEST(Language, FirstSetVariableWins) {
+    struct Case {
+        const char *all, *messages, *lang;
+        std::string tag;
+    };
+    const std::vector<Case> cases = {
+        {"zh_CN.UTF-8", "en_US", "en_US", "zh-CN"}, {"", "zh_TW", "en_US", "zh-TW"},
+        {nullptr, nullptr, "zh_CN", "zh-CN"},       {nullptr, "en_GB", "zh_CN", "en"},
+        {nullptr, nullptr, nullptr, "en"},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv all("LC_ALL", c.all), messages("LC_MESSAGES", c.messages), lang("LANG", c.lang);
+        EXPECT_EQ(app::languageFromLocale(), c.tag);
+    }
+}
+
+TEST(Session, ContentFolderFromTheEnvironment) {
+    {
+        ScopedEnv content("CITYMISSIONS_CONTENT", "/somewhere/content");
+        EXPECT_EQ(app::defaultContentDir(), "/somewhere/content");
+    }
+    ScopedEnv content("CITYMISSIONS_CONTENT", nullptr);
+    EXPECT_TRUE(std::filesystem::exists(app::defaultContentDir() / "build.json"));
+}
+
+TEST(Session, OpensTheStoreInTheDataFolderAndFlushesAtTheEnd) {
+    fixture::TempDir dir;
+    fixture::writeFile(dir.path() / "content" / "build.json", R"({"scenes": ["Main"]})");
+    fixture::writeFile(dir.path() / "content" / "scenes" / "Main.json", R"({"objects": []})");
+    app::SessionOptions options{.contentDir = dir.path() / "content",
+                                .dataDir = dir.path() / "data"};
+    std::vector<std::string> errors;
+    {
+        auto session = app::GameSession::open(options, errors);
+        ASSERT_TRUE(session) << errors.front();
+        EXPECT_EQ(session->dataDir(), dir.path() / "data");
+        session->world().settings().setInt("Kept", 3);
+    }
+    auto again = app::GameSession::open(options, errors);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->world().settings().getInt("Kept"), 3);
+}
+
+TEST(Session, ListsEveryContentError) {
+    fixture::TempDir dir;
+    fixture::writeFile(dir.path() / "content" / "build.json", R"({"scenes": ["Main", "Missing"]})");
+    fixture::writeFile(dir.path() / "content" / "scenes" / "Main.json",
+                       R"({"objects": [{"name": 3}]})");
+    fixture::writeFile(dir.path() / "content" / "UI" / "Bad.json", "[");
+    std::vector<std::string> errors;
+    auto session = app::GameSession::open(
+        {.contentDir = dir.path() / "content", .dataDir = dir.path() / "data"}, errors);
+    EXPECT_FALSE(session);
+    ASSERT_EQ(errors.size(), 3u);
+    for (const auto& e : errors) EXPECT_NE(e.find(": "), std::string::npos) << e;
+    EXPECT_TRUE(errors[0].starts_with("UI/Bad.json: ")) << errors[0];
+    EXPECT_EQ(errors[1], "build.json: no scene \"Missing\" in scenes/");
+    EXPECT_TRUE(errors[2].starts_with("scenes/Main: ")) << errors[2];
+}
+
+}  // namespace
