@@ -34,14 +34,17 @@ nlohmann::json panelTemplate() {
         nlohmann::json row = {{"name", "row" + std::to_string(r)}, {"rect", {{"size", {400, 40}}}}};
         row["children"] = nlohmann::json::array();
         for (int b = 0; b < 2; ++b)
-            row["children"].push_back({{"name", "button" + std::to_string(b)},
-                                       {"rect", {{"position", {b * 90, 0}}, {"size", {80, 30}}}},
-                                       {"components", {{{"type", "Spinner"}, {"speed", 2.0}}}},
-                                       {"children", {{{"name", "glyph"}, {"components", {{{"type", "Spinner"}}}}}}}});
+            row["children"].push_back(
+                {{"name", "button" + std::to_string(b)},
+                 {"rect", {{"position", {b * 90, 0}}, {"size", {80, 30}}}},
+                 {"components", {{{"type", "Spinner"}, {"speed", 2.0}}}},
+                 {"children", {{{"name", "glyph"}, {"components", {{{"type", "Spinner"}}}}}}}});
         row["children"].push_back({{"name", "label"}, {"components", {{{"type", "Spinner"}}}}});
         rows.push_back(row);
     }
-    return {{"name", "Panel"}, {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}}}, {"children", rows}};
+    return {{"name", "Panel"},
+            {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}}},
+            {"children", rows}};
 }
 
 std::size_t countObjects(const GameObject& o) {

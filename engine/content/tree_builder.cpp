@@ -23,12 +23,10 @@ std::string TreeBuilder::where() const {
     return text;
 }
 
-namespace {
+namespace {}  // namespace
 
-
-}  // namespace
-
-TreeBuilder::TreeBuilder(World& world, std::string source) : world_(world), source_(std::move(source)) {}
+TreeBuilder::TreeBuilder(World& world, std::string source)
+    : world_(world), source_(std::move(source)) {}
 
 void TreeBuilder::error(std::string message) {
     std::string where = this->where();
@@ -39,7 +37,9 @@ void TreeBuilder::resolveObject(std::string path, std::function<void(GameObject*
     pending_.push_back({std::move(path), where(), std::move(assign)});
 }
 
-const Resources& TreeBuilder::resources() { return world_.resources(); }
+const Resources& TreeBuilder::resources() {
+    return world_.resources();
+}
 
 std::unique_ptr<GameObject> TreeBuilder::build(const nlohmann::json& data) {
     auto root = buildObject(data, 0);
@@ -47,7 +47,8 @@ std::unique_ptr<GameObject> TreeBuilder::build(const nlohmann::json& data) {
     return root;
 }
 
-std::unique_ptr<GameObject> TreeBuilder::buildObject(const nlohmann::json& data, int templateDepth) {
+std::unique_ptr<GameObject> TreeBuilder::buildObject(const nlohmann::json& data,
+                                                     int templateDepth) {
     if (!data.is_object()) {
         error("an object must be a JSON object");
         return nullptr;
@@ -75,8 +76,10 @@ std::unique_ptr<GameObject> TreeBuilder::buildObject(const nlohmann::json& data,
 
 void TreeBuilder::applyObject(GameObject& object, const nlohmann::json& data, int templateDepth) {
     if (auto it = data.find("name"); it != data.end()) {
-        if (it->is_string()) object.setName(it->get<std::string>());
-        else error("\"name\" must be a text");
+        if (it->is_string())
+            object.setName(it->get<std::string>());
+        else
+            error("\"name\" must be a text");
     }
     where_.push_back({object.name(), true});
     // One pass over the keys: content is read on every instantiation.
@@ -85,8 +88,10 @@ void TreeBuilder::applyObject(GameObject& object, const nlohmann::json& data, in
         if (!container) where_.push_back({key, false});
         if (key == "name"sv || key == "template"sv) {
         } else if (key == "tag"sv) {
-            if (value.is_string()) object.setTag(value.get<std::string>());
-            else error("must be a text");
+            if (value.is_string())
+                object.setTag(value.get<std::string>());
+            else
+                error("must be a text");
         } else if (key == "active"sv) {
             FieldCodec<bool>::read(object.activeSelf_, value, *this);
         } else if (key == "position"sv) {
@@ -104,11 +109,13 @@ void TreeBuilder::applyObject(GameObject& object, const nlohmann::json& data, in
         } else if (key == "rect"sv) {
             applyRect(object.makeRect(), value);
         } else if (key == "components"sv) {
-            if (!value.is_array()) error("must be a list");
+            if (!value.is_array())
+                error("must be a list");
             else
                 for (const auto& entry : value) applyComponent(object, entry);
         } else if (key == "children"sv) {
-            if (!value.is_array()) error("must be a list");
+            if (!value.is_array())
+                error("must be a list");
             else
                 for (const auto& childData : value)
                     if (auto child = buildObject(childData, templateDepth)) {
@@ -129,12 +136,18 @@ void TreeBuilder::applyRect(RectTransform& rect, const nlohmann::json& data) {
     if (!data.is_object()) return error("must be a JSON object");
     for (const auto& [key, value] : data.items()) {
         where_.push_back({key, false});
-        if (key == "anchorMin"sv) FieldCodec<glm::vec2>::read(rect.anchorMin, value, *this);
-        else if (key == "anchorMax"sv) FieldCodec<glm::vec2>::read(rect.anchorMax, value, *this);
-        else if (key == "pivot"sv) FieldCodec<glm::vec2>::read(rect.pivot, value, *this);
-        else if (key == "position"sv) FieldCodec<glm::vec2>::read(rect.anchoredPosition, value, *this);
-        else if (key == "size"sv) FieldCodec<glm::vec2>::read(rect.sizeDelta, value, *this);
-        else error("unknown key");
+        if (key == "anchorMin"sv)
+            FieldCodec<glm::vec2>::read(rect.anchorMin, value, *this);
+        else if (key == "anchorMax"sv)
+            FieldCodec<glm::vec2>::read(rect.anchorMax, value, *this);
+        else if (key == "pivot"sv)
+            FieldCodec<glm::vec2>::read(rect.pivot, value, *this);
+        else if (key == "position"sv)
+            FieldCodec<glm::vec2>::read(rect.anchoredPosition, value, *this);
+        else if (key == "size"sv)
+            FieldCodec<glm::vec2>::read(rect.sizeDelta, value, *this);
+        else
+            error("unknown key");
         where_.pop_back();
     }
 }
@@ -147,7 +160,8 @@ void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data)
     std::string type = data["type"].get<std::string>();
     const ClassInfo* info = ComponentRegistry::instance().find(type);
     if (!info || !info->create) {
-        error(info ? "component \"" + type + "\" cannot be created" : "unknown component \"" + type + "\"");
+        error(info ? "component \"" + type + "\" cannot be created"
+                   : "unknown component \"" + type + "\"");
         return;
     }
     // An entry for a class the object already has (from its template) overrides it.
@@ -161,8 +175,10 @@ void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data)
         if (key == "type"sv) continue;
         where_.push_back({key, false});
         if (key == "enabled"sv) {
-            if (value.is_boolean()) component->enabled_ = value.get<bool>();
-            else error("expected true or false");
+            if (value.is_boolean())
+                component->enabled_ = value.get<bool>();
+            else
+                error("expected true or false");
         } else if (const FieldInfo* field = info->field(key)) {
             field->read(*component, value, *this);
         } else {
@@ -187,14 +203,17 @@ std::vector<std::unique_ptr<GameObject>> TreeBuilder::buildScene(const nlohmann:
         auto slash = path.find('/');
         std::string first = path.substr(0, slash);
         for (auto& root : roots)
-            if (root->name() == first) return slash == std::string::npos ? root.get() : root->find(path.substr(slash + 1));
+            if (root->name() == first)
+                return slash == std::string::npos ? root.get() : root->find(path.substr(slash + 1));
         return nullptr;
     });
     return roots;
 }
 
 void TreeBuilder::resolveAll(GameObject& root) {
-    resolveAll([&](const std::string& path) { return path.empty() || path == "." ? &root : root.find(path); });
+    resolveAll([&](const std::string& path) {
+        return path.empty() || path == "." ? &root : root.find(path);
+    });
 }
 
 void TreeBuilder::resolveAll(const std::function<GameObject*(const std::string&)>& find) {
@@ -204,7 +223,8 @@ void TreeBuilder::resolveAll(const std::function<GameObject*(const std::string&)
         GameObject* target = find(p.path);
         if (!target) {
             std::string where = p.where;
-            errors_.push_back(source_ + ": " + (where.empty() ? "" : where + ": ") + "no object \"" + p.path + "\"");
+            errors_.push_back(source_ + ": " + (where.empty() ? "" : where + ": ") +
+                              "no object \"" + p.path + "\"");
         }
         p.assign(target);
     }

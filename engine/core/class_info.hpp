@@ -91,53 +91,56 @@ public:
     }
 
     template <class M, class Owner>
-        requires std::is_base_of_v<Owner, T>
-    ClassBuilder& field(std::string name, M Owner::*member) {
-        replace(info_.fields, FieldInfo{
-            std::move(name),
-            [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-                FieldCodec<M>::read(static_cast<T&>(c).*member, j, ctx);
-            },
-            [member](const Component& c) {
-                return FieldCodec<M>::write(static_cast<const T&>(c).*member);
-            }});
+    requires std::is_base_of_v<Owner, T> ClassBuilder& field(std::string name, M Owner::*member) {
+        replace(info_.fields,
+                FieldInfo{std::move(name),
+                          [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                              FieldCodec<M>::read(static_cast<T&>(c).*member, j, ctx);
+                          },
+                          [member](const Component& c) {
+                              return FieldCodec<M>::write(static_cast<const T&>(c).*member);
+                          }});
         return *this;
     }
 
     template <class Owner>
-        requires std::is_base_of_v<Owner, T>
-    ClassBuilder& method(std::string name, void (Owner::*fn)()) {
-        replace(info_.methods, MethodInfo{std::move(name), false, [fn](Component& c, std::string_view) {
-                                              (static_cast<T&>(c).*fn)();
-                                          }});
+    requires std::is_base_of_v<Owner, T> ClassBuilder& method(std::string name,
+                                                              void (Owner::*fn)()) {
+        replace(info_.methods,
+                MethodInfo{std::move(name), false,
+                           [fn](Component& c, std::string_view) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
 
     template <class Owner, class Arg>
-        requires std::is_base_of_v<Owner, T> && std::is_constructible_v<std::decay_t<Arg>, std::string_view>
-    ClassBuilder& method(std::string name, void (Owner::*fn)(Arg)) {
-        replace(info_.methods, MethodInfo{std::move(name), true, [fn](Component& c, std::string_view a) {
-                                              (static_cast<T&>(c).*fn)(std::decay_t<Arg>(a));
-                                          }});
+    requires std::is_base_of_v<Owner, T> &&
+        std::is_constructible_v<std::decay_t<Arg>, std::string_view>
+            ClassBuilder& method(std::string name, void (Owner::*fn)(Arg)) {
+        replace(info_.methods,
+                MethodInfo{std::move(name), true, [fn](Component& c, std::string_view a) {
+                               (static_cast<T&>(c).*fn)(std::decay_t<Arg>(a));
+                           }});
         return *this;
     }
 
     // A field kept through accessors, for a value with an invariant the setter
     // enforces (a clamp). The value is read whole, so not an object reference.
     template <class V, class Owner>
-        requires std::is_base_of_v<Owner, T>
-    ClassBuilder& property(std::string name, V (Owner::*get)() const, void (Owner::*set)(V)) {
-        replace(info_.fields, FieldInfo{
-            std::move(name),
-            [get, set](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-                T& self = static_cast<T&>(c);
-                std::decay_t<V> value = (self.*get)();
-                FieldCodec<std::decay_t<V>>::read(value, j, ctx);
-                (self.*set)(value);
-            },
-            [get](const Component& c) {
-                return FieldCodec<std::decay_t<V>>::write((static_cast<const T&>(c).*get)());
-            }});
+    requires std::is_base_of_v<Owner, T> ClassBuilder& property(std::string name,
+                                                                V (Owner::*get)() const,
+                                                                void (Owner::*set)(V)) {
+        replace(info_.fields,
+                FieldInfo{std::move(name),
+                          [get, set](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                              T& self = static_cast<T&>(c);
+                              std::decay_t<V> value = (self.*get)();
+                              FieldCodec<std::decay_t<V>>::read(value, j, ctx);
+                              (self.*set)(value);
+                          },
+                          [get](const Component& c) {
+                              return FieldCodec<std::decay_t<V>>::write(
+                                  (static_cast<const T&>(c).*get)());
+                          }});
         return *this;
     }
 
@@ -145,13 +148,14 @@ public:
     template <class F>
     ClassBuilder& call(std::string name, F fn) {
         if constexpr (std::is_invocable_v<F, T&, std::string_view>)
-            replace(info_.methods, MethodInfo{std::move(name), true, [fn](Component& c, std::string_view a) {
-                                                  fn(static_cast<T&>(c), a);
-                                              }});
+            replace(info_.methods,
+                    MethodInfo{std::move(name), true, [fn](Component& c, std::string_view a) {
+                                   fn(static_cast<T&>(c), a);
+                               }});
         else
-            replace(info_.methods, MethodInfo{std::move(name), false, [fn](Component& c, std::string_view) {
-                                                  fn(static_cast<T&>(c));
-                                              }});
+            replace(info_.methods,
+                    MethodInfo{std::move(name), false,
+                               [fn](Component& c, std::string_view) { fn(static_cast<T&>(c)); }});
         return *this;
     }
 
@@ -199,7 +203,9 @@ ClassInfo& ComponentRegistry::build() {
                         overrides(&T::onPointerClick) << 4;
     byName_[info.name] = &info;
     byType_[typeid(T)] = std::move(owned);
-    if constexpr (requires(ClassBuilder<T>& b) { static_cast<void (*)(ClassBuilder<T>&)>(&T::describe); }) {
+    if constexpr (requires(ClassBuilder<T> & b) {
+                      static_cast<void (*)(ClassBuilder<T>&)>(&T::describe);
+                  }) {
         ClassBuilder<T> builder(info);
         T::describe(builder);
     }

@@ -34,7 +34,7 @@ template <class V, class Enable = void>
 struct FieldCodec;
 
 template <class V>
-    requires std::is_arithmetic_v<V>
+requires std::is_arithmetic_v<V>
 struct FieldCodec<V> {
     static void read(V& out, const nlohmann::json& j, LoadContext& ctx) {
         if constexpr (std::is_same_v<V, bool>) {
@@ -52,7 +52,7 @@ struct FieldCodec<V> {
 };
 
 template <class V>
-    requires std::is_enum_v<V>
+requires std::is_enum_v<V>
 struct FieldCodec<V> {
     static void read(V& out, const nlohmann::json& j, LoadContext& ctx) {
         if (!j.is_number_integer()) return ctx.error("expected a whole number");
@@ -74,7 +74,8 @@ template <int N, class T, glm::qualifier Q>
 struct FieldCodec<glm::vec<N, T, Q>> {
     using V = glm::vec<N, T, Q>;
     static void read(V& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_array() || j.size() != N) return ctx.error("expected " + std::to_string(N) + " numbers");
+        if (!j.is_array() || j.size() != N)
+            return ctx.error("expected " + std::to_string(N) + " numbers");
         for (int i = 0; i < N; ++i) {
             if (!j[i].is_number()) return ctx.error("expected " + std::to_string(N) + " numbers");
             out[i] = j[i].get<T>();

@@ -59,7 +59,9 @@ void GameObject::setSiblingIndex(std::size_t index) {
     list->insert(list->begin() + std::ptrdiff_t(index), std::move(self));
 }
 
-void GameObject::setAsLastSibling() { setSiblingIndex(SIZE_MAX); }
+void GameObject::setAsLastSibling() {
+    setSiblingIndex(SIZE_MAX);
+}
 
 bool GameObject::isChildOf(const GameObject& ancestor) const {
     for (const GameObject* o = this; o; o = o->parent_)
@@ -83,8 +85,10 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     glm::vec3 worldPosition = transform_.position();
     glm::quat worldRotation = transform_.rotation();
     std::unique_ptr<GameObject> self;
-    if (parent_ || scene_) detachFromParent(self);
-    else return;  // a tree being built has no owner to move from
+    if (parent_ || scene_)
+        detachFromParent(self);
+    else
+        return;  // a tree being built has no owner to move from
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(std::move(self));

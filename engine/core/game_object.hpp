@@ -96,7 +96,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // set when the object enters a live tree
     bool destroyQueued_ = false;
-    Scene* scene_ = nullptr;          // the scene of a root object
+    Scene* scene_ = nullptr;  // the scene of a root object
     GameObject* parent_ = nullptr;
     Transform transform_;
     std::optional<RectTransform> rect_;
@@ -175,7 +175,7 @@ struct FieldCodec<Handle<GameObject>> {
 
 // A reference to a component on an object of the same tree, by the object's path.
 template <class C>
-    requires std::is_base_of_v<Component, C>
+requires std::is_base_of_v<Component, C>
 struct FieldCodec<Handle<C>> {
     static void read(Handle<C>& out, const nlohmann::json& j, LoadContext& ctx) {
         if (j.is_null()) return;
@@ -184,7 +184,8 @@ struct FieldCodec<Handle<C>> {
         ctx.resolveObject(path, [&out, &ctx, path](GameObject* o) {
             out = o ? o->getComponent<C>() : nullptr;
             if (o && !out)
-                ctx.error("object \"" + path + "\" has no " + ComponentRegistry::instance().of<C>().name);
+                ctx.error("object \"" + path + "\" has no " +
+                          ComponentRegistry::instance().of<C>().name);
         });
     }
     static nlohmann::json write(const Handle<C>& v) {

@@ -33,8 +33,8 @@ public:
         if (target) token_ = target->lifeToken();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : Handle(static_cast<T*>(other.get())) {}
 
     T* get() const { return token_.expired() ? nullptr : target_; }
     T* operator->() const { return get(); }

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(rotation_)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(rotation_));
+}
 
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
     rotation_ = glm::quat(glm::radians(degrees));
@@ -45,7 +47,9 @@ void Transform::setRotation(const glm::quat& world) {
     rotation_ = parent ? glm::inverse(parent->transform().rotation()) * world : world;
 }
 
-glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+glm::vec3 Transform::eulerAngles() const {
+    return glm::degrees(glm::eulerAngles(rotation()));
+}
 
 void Transform::setEulerAngles(const glm::vec3& degrees) {
     setRotation(glm::quat(glm::radians(degrees)));

@@ -76,7 +76,8 @@ void World::deliverHostCalls() {
             continue;
         }
         if (!target->sendMessage(call.method, call.argument))
-            log_.warning("host call: \"" + call.object + "\" has no method \"" + call.method + "\"");
+            log_.warning("host call: \"" + call.object + "\" has no method \"" + call.method +
+                         "\"");
     }
 }
 
@@ -106,7 +107,8 @@ void World::runAwakeAndEnable(Component& c) {
         c.awake();
         if (!alive) return;
     }
-    if (c.enabled_ && !c.enableCalled_ && !c.destroyQueued_ && c.object_->activeInHierarchy_) enable(c);
+    if (c.enabled_ && !c.enableCalled_ && !c.destroyQueued_ && c.object_->activeInHierarchy_)
+        enable(c);
 }
 
 void World::enable(Component& c) {
@@ -152,7 +154,9 @@ void World::refreshActive(GameObject& object) {
     for (std::size_t i = 0; i < object.children_.size(); ++i) refreshActive(*object.children_[i]);
 }
 
-void World::enterTree(GameObject& object) { refreshActive(object); }
+void World::enterTree(GameObject& object) {
+    refreshActive(object);
+}
 
 // ---- objects ----------------------------------------------------------------
 
@@ -191,7 +195,8 @@ GameObject* World::instantiate(std::string_view templatePath, GameObject* parent
     return instantiateData(*data, parent, templatePath);
 }
 
-GameObject* World::instantiateData(const nlohmann::json& data, GameObject* parent, std::string_view source) {
+GameObject* World::instantiateData(const nlohmann::json& data, GameObject* parent,
+                                   std::string_view source) {
     auto object = build(data, source);
     if (!object) return nullptr;
     GameObject* raw = object.get();
@@ -370,8 +375,10 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) {
 }
 
 void World::setAlias(std::string name, GameObject* object) {
-    if (object) aliases_[std::move(name)] = object;
-    else aliases_.erase(name);
+    if (object)
+        aliases_[std::move(name)] = object;
+    else
+        aliases_.erase(name);
 }
 
 GameObject* World::alias(std::string_view name) {

@@ -36,8 +36,8 @@ struct WorldOptions {
     std::shared_ptr<const Resources> resources;  // null: no content
     std::unique_ptr<SettingsStore> settings;     // null: a store in memory
     std::uint64_t seed = 0;
-    std::optional<LocalDateTime> now;            // the wall clock at start; null: the system's
-    std::string systemLanguage = "en";           // the device's language tag ("en", "zh-CN"...)
+    std::optional<LocalDateTime> now;   // the wall clock at start; null: the system's
+    std::string systemLanguage = "en";  // the device's language tag ("en", "zh-CN"...)
 };
 
 // One game instance: its objects and scenes, and every engine service they
@@ -104,7 +104,8 @@ public:
     // Look-ups, in scene order (the loaded scene, then the persistent one).
     void forEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = true);
     GameObject* findRoot(std::string_view name);
-    GameObject* find(std::string_view name);  // an active object by "/"-path from a root, or by name
+    GameObject* find(
+        std::string_view name);  // an active object by "/"-path from a root, or by name
     GameObject* findWithTag(std::string_view tag);
     std::vector<GameObject*> findAllWithTag(std::string_view tag);
     template <class T>

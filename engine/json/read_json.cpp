@@ -83,7 +83,7 @@ std::string causeOf(const json::exception& e) {
 // Re-reads a text the parser refused, to learn where and why: only the SAX interface
 // reports the offset for every kind of failure (number overflow carries none).
 class ErrorFinder : public nlohmann::json_sax<json> {
-  public:
+public:
     std::optional<TextError> error;
 
     bool null() override { return true; }

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-double Random::value() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Random::value() {
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -38,7 +38,8 @@ std::optional<glm::vec2> pngSize(const fs::path& file) {
     unsigned char header[24];
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(signature, signature + 8, header) || std::string_view((char*)header + 12, 4) != "IHDR")
+    if (!std::equal(signature, signature + 8, header) ||
+        std::string_view((char*)header + 12, 4) != "IHDR")
         return std::nullopt;
     return glm::vec2(bigEndian32(header + 16), bigEndian32(header + 20));
 }
@@ -53,13 +54,15 @@ std::optional<double> wavLength(const fs::path& file) {
         std::string_view id(bytes->data() + at, 4);
         std::uint32_t size = littleEndian32(p + at + 4);
         if (id == "fmt " && at + 20 <= bytes->size()) byteRate = littleEndian32(p + at + 16);
-        if (id == "data") return byteRate ? std::optional<double>(double(size) / byteRate) : std::nullopt;
+        if (id == "data")
+            return byteRate ? std::optional<double>(double(size) / byteRate) : std::nullopt;
         at += 8 + size + (size & 1);
     }
     return std::nullopt;
 }
 
-std::shared_ptr<Resources> Resources::loadFolder(const fs::path& root, std::vector<std::string>& errors) {
+std::shared_ptr<Resources> Resources::loadFolder(const fs::path& root,
+                                                 std::vector<std::string>& errors) {
     auto resources = std::make_shared<Resources>();
     resources->root_ = root;
     std::error_code ec;
@@ -68,7 +71,8 @@ std::shared_ptr<Resources> Resources::loadFolder(const fs::path& root, std::vect
         return resources;
     }
     std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it); it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
+         it.increment(ec))
         if (it->is_regular_file()) files.push_back(it->path());
     std::sort(files.begin(), files.end());
 
@@ -84,14 +88,17 @@ std::shared_ptr<Resources> Resources::loadFolder(const fs::path& root, std::vect
                 continue;
             }
             if (relative == "build.json") {
-                const auto& scenes = parsed.value->is_object() ? (*parsed.value)["scenes"] : nlohmann::json();
+                const auto& scenes =
+                    parsed.value->is_object() ? (*parsed.value)["scenes"] : nlohmann::json();
                 if (!scenes.is_array()) {
                     errors.push_back(relative + ": expected {\"scenes\": [names]}");
                     continue;
                 }
                 for (const auto& name : scenes) {
-                    if (name.is_string()) resources->buildList_.push_back(name.get<std::string>());
-                    else errors.push_back(relative + ": a scene name must be a text");
+                    if (name.is_string())
+                        resources->buildList_.push_back(name.get<std::string>());
+                    else
+                        errors.push_back(relative + ": a scene name must be a text");
                 }
             } else if (path.starts_with("scenes/")) {
                 resources->addScene(path.substr(7), std::move(*parsed.value));
@@ -100,29 +107,42 @@ std::shared_ptr<Resources> Resources::loadFolder(const fs::path& root, std::vect
             }
         } else if (ext == ".png") {
             auto size = pngSize(file);
-            if (!size) errors.push_back(relative + ": not a PNG picture");
-            else resources->addSprite({path, *size, file});
+            if (!size)
+                errors.push_back(relative + ": not a PNG picture");
+            else
+                resources->addSprite({path, *size, file});
         } else if (ext == ".wav") {
             auto length = wavLength(file);
-            if (!length) errors.push_back(relative + ": not a WAV sound");
-            else resources->addClip({path, *length, file});
+            if (!length)
+                errors.push_back(relative + ": not a WAV sound");
+            else
+                resources->addClip({path, *length, file});
         } else if (ext == ".txt") {
             resources->addText({path, readFile(file).value_or("")});
         }
         // Other files (fonts, notes) belong to front ends.
     }
     for (const auto& name : resources->buildList_)
-        if (!resources->scene(name)) errors.push_back("build.json: no scene \"" + name + "\" in scenes/");
+        if (!resources->scene(name))
+            errors.push_back("build.json: no scene \"" + name + "\" in scenes/");
     return resources;
 }
 
-void Resources::addScene(std::string name, nlohmann::json data) { scenes_[std::move(name)] = std::move(data); }
+void Resources::addScene(std::string name, nlohmann::json data) {
+    scenes_[std::move(name)] = std::move(data);
+}
 void Resources::addTemplate(std::string path, nlohmann::json data) {
     templates_[std::move(path)] = std::move(data);
 }
-void Resources::addSprite(Sprite sprite) { sprites_[sprite.path] = std::move(sprite); }
-void Resources::addClip(AudioClip clip) { clips_[clip.path] = std::move(clip); }
-void Resources::addText(TextAsset text) { texts_[text.path] = std::move(text); }
+void Resources::addSprite(Sprite sprite) {
+    sprites_[sprite.path] = std::move(sprite);
+}
+void Resources::addClip(AudioClip clip) {
+    clips_[clip.path] = std::move(clip);
+}
+void Resources::addText(TextAsset text) {
+    texts_[text.path] = std::move(text);
+}
 
 int Resources::buildIndex(std::string_view scene) const {
     for (std::size_t i = 0; i < buildList_.size(); ++i)
@@ -130,11 +150,21 @@ int Resources::buildIndex(std::string_view scene) const {
     return -1;
 }
 
-const nlohmann::json* Resources::scene(std::string_view name) const { return lookup(scenes_, name); }
-const nlohmann::json* Resources::templateData(std::string_view path) const { return lookup(templates_, path); }
-const Sprite* Resources::sprite(std::string_view path) const { return lookup(sprites_, path); }
-const AudioClip* Resources::clip(std::string_view path) const { return lookup(clips_, path); }
-const TextAsset* Resources::text(std::string_view path) const { return lookup(texts_, path); }
+const nlohmann::json* Resources::scene(std::string_view name) const {
+    return lookup(scenes_, name);
+}
+const nlohmann::json* Resources::templateData(std::string_view path) const {
+    return lookup(templates_, path);
+}
+const Sprite* Resources::sprite(std::string_view path) const {
+    return lookup(sprites_, path);
+}
+const AudioClip* Resources::clip(std::string_view path) const {
+    return lookup(clips_, path);
+}
+const TextAsset* Resources::text(std::string_view path) const {
+    return lookup(texts_, path);
+}
 
 std::vector<std::string> Resources::templatePaths() const {
     std::vector<std::string> paths;
@@ -150,7 +180,8 @@ std::vector<std::string> Resources::sceneNames() const {
 
 namespace {
 template <class T, class Find>
-void readResource(const T*& out, const nlohmann::json& j, LoadContext& ctx, Find find, const char* what) {
+void readResource(const T*& out, const nlohmann::json& j, LoadContext& ctx, Find find,
+                  const char* what) {
     if (j.is_null()) {
         out = nullptr;
         return;
@@ -161,16 +192,23 @@ void readResource(const T*& out, const nlohmann::json& j, LoadContext& ctx, Find
 }
 }  // namespace
 
-void FieldCodec<const Sprite*>::read(const Sprite*& out, const nlohmann::json& j, LoadContext& ctx) {
-    readResource(out, j, ctx, [](const Resources& r, const std::string& p) { return r.sprite(p); }, "sprite");
+void FieldCodec<const Sprite*>::read(const Sprite*& out, const nlohmann::json& j,
+                                     LoadContext& ctx) {
+    readResource(
+        out, j, ctx, [](const Resources& r, const std::string& p) { return r.sprite(p); },
+        "sprite");
 }
 
-void FieldCodec<const AudioClip*>::read(const AudioClip*& out, const nlohmann::json& j, LoadContext& ctx) {
-    readResource(out, j, ctx, [](const Resources& r, const std::string& p) { return r.clip(p); }, "sound");
+void FieldCodec<const AudioClip*>::read(const AudioClip*& out, const nlohmann::json& j,
+                                        LoadContext& ctx) {
+    readResource(
+        out, j, ctx, [](const Resources& r, const std::string& p) { return r.clip(p); }, "sound");
 }
 
-void FieldCodec<const TextAsset*>::read(const TextAsset*& out, const nlohmann::json& j, LoadContext& ctx) {
-    readResource(out, j, ctx, [](const Resources& r, const std::string& p) { return r.text(p); }, "text");
+void FieldCodec<const TextAsset*>::read(const TextAsset*& out, const nlohmann::json& j,
+                                        LoadContext& ctx) {
+    readResource(
+        out, j, ctx, [](const Resources& r, const std::string& p) { return r.text(p); }, "text");
 }
 
 void FieldCodec<TemplateRef>::read(TemplateRef& out, const nlohmann::json& j, LoadContext& ctx) {

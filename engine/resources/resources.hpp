@@ -86,25 +86,33 @@ std::optional<double> wavLength(const std::filesystem::path& file);
 template <>
 struct FieldCodec<const Sprite*> {
     static void read(const Sprite*& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const Sprite* v) { return v ? nlohmann::json(v->path) : nlohmann::json(); }
+    static nlohmann::json write(const Sprite* v) {
+        return v ? nlohmann::json(v->path) : nlohmann::json();
+    }
 };
 
 template <>
 struct FieldCodec<const AudioClip*> {
     static void read(const AudioClip*& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const AudioClip* v) { return v ? nlohmann::json(v->path) : nlohmann::json(); }
+    static nlohmann::json write(const AudioClip* v) {
+        return v ? nlohmann::json(v->path) : nlohmann::json();
+    }
 };
 
 template <>
 struct FieldCodec<const TextAsset*> {
     static void read(const TextAsset*& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const TextAsset* v) { return v ? nlohmann::json(v->path) : nlohmann::json(); }
+    static nlohmann::json write(const TextAsset* v) {
+        return v ? nlohmann::json(v->path) : nlohmann::json();
+    }
 };
 
 template <>
 struct FieldCodec<TemplateRef> {
     static void read(TemplateRef& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const TemplateRef& v) { return v ? nlohmann::json(v.path) : nlohmann::json(); }
+    static nlohmann::json write(const TemplateRef& v) {
+        return v ? nlohmann::json(v.path) : nlohmann::json();
+    }
 };
 
 }  // namespace engine

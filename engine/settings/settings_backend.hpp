@@ -15,7 +15,7 @@ struct LoadedSettings {
 // Where a SettingsStore keeps its values between runs. A save either lands whole or
 // leaves the previous save in place, even if the process dies in the middle of it.
 class SettingsBackend {
-  public:
+public:
     virtual ~SettingsBackend() = default;
 
     // Never fails: a damaged store yields its last good copy, or nothing, and says why.

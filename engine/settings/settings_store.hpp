@@ -21,7 +21,7 @@ enum class StoreBackend { Sqlite, Snapshot };
 // Each key holds one typed value: a set of another type replaces it, and a read of
 // another type returns the fallback.
 class SettingsStore {
-  public:
+public:
     // Opens, creating if needed, the store in `folder`. Never throws: a damaged or
     // unreadable store falls back to its last good copy or starts empty, and lastError()
     // says so.
@@ -55,7 +55,7 @@ class SettingsStore {
     // The most recent problem: a fallback at open or a failed flush. Empty if none.
     const std::string& lastError() const { return lastError_; }
 
-  private:
+private:
     void put(std::string_view key, SettingValue value);
     template <typename T>
     const T* find(std::string_view key) const;

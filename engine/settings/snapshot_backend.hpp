@@ -12,14 +12,14 @@ namespace engine {
 // snapshot goes to a temporary file that is synced and then renamed over it, and the
 // copy it replaces stays as `prefs.dat.bak` for when the current one turns out damaged.
 class SnapshotBackend final : public SettingsBackend {
-  public:
+public:
     explicit SnapshotBackend(std::filesystem::path folder,
                              std::unique_ptr<SnapshotFiles> files = systemSnapshotFiles());
 
     LoadedSettings load() override;
     std::optional<std::string> save(const SettingsMap& values, const SettingKeys& changed) override;
 
-  private:
+private:
     std::filesystem::path folder_;
     std::filesystem::path current_;
     std::filesystem::path backup_;

@@ -13,7 +13,7 @@ namespace {
 
 // Closes on every path out; a failed close of a written file is a failed write.
 class FileDescriptor {
-  public:
+public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -23,12 +23,12 @@ class FileDescriptor {
     int get() const { return fd_; }
     bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
-  private:
+private:
     int fd_;
 };
 
 class SystemSnapshotFiles final : public SnapshotFiles {
-  public:
+public:
     bool exists(const std::filesystem::path& file) override {
         std::error_code ignored;
         return std::filesystem::exists(file, ignored);
@@ -74,7 +74,7 @@ class SystemSnapshotFiles final : public SnapshotFiles {
         return true;
     }
 
-  private:
+private:
     static bool fail(std::string& error, std::string_view what, const std::filesystem::path& file) {
         error = std::string(what) + " " + file.string() + ": " + std::strerror(errno);
         return false;

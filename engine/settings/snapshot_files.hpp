@@ -11,7 +11,7 @@ namespace engine {
 // The file operations a snapshot save is made of, behind a seam so a test can fail each
 // one in turn. Failures return false and leave the reason in `error`.
 class SnapshotFiles {
-  public:
+public:
     virtual ~SnapshotFiles() = default;
 
     virtual bool exists(const std::filesystem::path& file) = 0;

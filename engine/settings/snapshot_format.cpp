@@ -32,7 +32,7 @@ void putBytes(std::string& out, std::string_view bytes) {
 
 // Reads from the front of its bytes; every read fails once they run out.
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view bytes) : rest_(bytes) {}
 
     std::optional<std::uint8_t> u8() {
@@ -58,7 +58,7 @@ class Reader {
     }
     bool done() const { return rest_.empty(); }
 
-  private:
+private:
     std::string_view rest_;
 };
 

@@ -14,14 +14,14 @@ namespace engine {
 // transaction of the changed keys only; WAL with synchronous=FULL makes a committed
 // save survive a power loss.
 class SqliteBackend final : public SettingsBackend {
-  public:
+public:
     explicit SqliteBackend(std::filesystem::path folder);
     ~SqliteBackend() override;
 
     LoadedSettings load() override;
     std::optional<std::string> save(const SettingsMap& values, const SettingKeys& changed) override;
 
-  private:
+private:
     struct CloseDatabase {
         void operator()(sqlite3* db) const;
     };

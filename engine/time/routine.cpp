@@ -49,10 +49,14 @@ bool RoutineRunner::ready(const Entry& e, const Time& time) const {
     if (time.frameCount() <= e.suspendedFrame) return false;
     const RoutineWait& wait = e.stack.back().promise().wait;
     switch (wait.kind) {
-        case RoutineWait::Kind::Frame: return true;
-        case RoutineWait::Kind::Seconds: return time.reached(wait.stream, e.deadline);
-        case RoutineWait::Kind::Condition: return !wait.condition || wait.condition();
-        case RoutineWait::Kind::Child: return true;
+        case RoutineWait::Kind::Frame:
+            return true;
+        case RoutineWait::Kind::Seconds:
+            return time.reached(wait.stream, e.deadline);
+        case RoutineWait::Kind::Condition:
+            return !wait.condition || wait.condition();
+        case RoutineWait::Kind::Child:
+            return true;
     }
     return true;
 }

@@ -79,7 +79,9 @@ struct RoutineAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline RoutineAwaiter waitFrame() { return {{RoutineWait::Kind::Frame}}; }
+inline RoutineAwaiter waitFrame() {
+    return {{RoutineWait::Kind::Frame}};
+}
 inline RoutineAwaiter waitSeconds(double seconds) {
     return {{RoutineWait::Kind::Seconds, TimeStream::Game, seconds}};
 }

@@ -34,20 +34,22 @@ void Scheduler::cancelAll(const Component& owner) {
 
 bool Scheduler::pending(const Component& owner, std::string_view name) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return !e.cancelled && e.ownerAddress == &owner && e.call.name == name &&
-               e.owner && e.owner->alive();
+        return !e.cancelled && e.ownerAddress == &owner && e.call.name == name && e.owner &&
+               e.owner->alive();
     });
 }
 
 void Scheduler::advance(const Time& time) {
-    std::erase_if(entries_, [](const Entry& e) { return e.cancelled || (e.owner && !e.owner->alive()); });
+    std::erase_if(entries_,
+                  [](const Entry& e) { return e.cancelled || (e.owner && !e.owner->alive()); });
     std::vector<std::pair<double, TimedCallId>> due;
     for (const auto& e : entries_)
         if (time.reached(e.call.stream, e.due)) due.emplace_back(e.due, e.id);
     std::sort(due.begin(), due.end());
     for (auto [when, id] : due) {
         // Entries may be added or cancelled by the calls themselves.
-        auto it = std::find_if(entries_.begin(), entries_.end(), [id](auto& e) { return e.id == id; });
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [id](auto& e) { return e.id == id; });
         if (it == entries_.end() || it->cancelled || (it->owner && !it->owner->alive())) continue;
         auto action = it->call.action;
         if (it->call.interval >= 0) {

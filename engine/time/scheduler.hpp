@@ -24,7 +24,7 @@ public:
         double delay = 0;
         double interval = -1;  // < 0: once
         TimeStream stream = TimeStream::Game;
-        std::string name;      // for cancelling by method name
+        std::string name;  // for cancelling by method name
     };
 
     TimedCallId add(const Component* owner, Call call, const Time& time);

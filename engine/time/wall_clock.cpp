@@ -75,7 +75,9 @@ std::optional<LocalDateTime> LocalDateTime::parse(std::string_view text) {
     return t;
 }
 
-WallClock::WallClock() { set(systemLocalTime()); }
+WallClock::WallClock() {
+    set(systemLocalTime());
+}
 
 LocalDateTime WallClock::now() const {
     return LocalDateTime::fromSecondsSinceEpoch(nowSeconds());

@@ -33,7 +33,9 @@ public:
 
     LocalDateTime now() const;
     std::int64_t nowSeconds() const { return static_cast<std::int64_t>(seconds_); }
-    void set(const LocalDateTime& time) { seconds_ = static_cast<double>(time.secondsSinceEpoch()); }
+    void set(const LocalDateTime& time) {
+        seconds_ = static_cast<double>(time.secondsSinceEpoch());
+    }
     void advance(double seconds) { seconds_ += seconds; }
 
     static LocalDateTime systemLocalTime();

@@ -20,7 +20,7 @@ namespace engine {
 // Runs GET transfers on one thread with libcurl's multi interface and keeps what they produce
 // until the owner collects it; it never calls back into the owner.
 class TransferWorker {
-  public:
+public:
     struct Updates {
         std::unordered_map<WebRequestId, float> progress;  // latest value per request
         std::vector<std::pair<WebRequestId, WebResult>> finished;
@@ -39,7 +39,7 @@ class TransferWorker {
     // True once every started, uncancelled request has finished, false if the bound ran out.
     bool waitIdle(std::chrono::milliseconds bound);
 
-  private:
+private:
     struct Request {
         WebRequestId id;
         std::string url;

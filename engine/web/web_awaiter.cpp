@@ -15,7 +15,8 @@ void WebAwaiter::await_suspend(Routine::Frame frame) {
         state->result = result;
         state->done = true;
     });
-    frame.promise().wait = {RoutineWait::Kind::Condition, TimeStream::Real, 0, [state] { return state->done; }};
+    frame.promise().wait = {RoutineWait::Kind::Condition, TimeStream::Real, 0,
+                            [state] { return state->done; }};
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class TransferWorker;
 // GET requests over http(s). Transfers run on a worker thread; their progress and results are
 // handed to the callbacks only inside pump(), on the thread that calls it.
 class WebClient {
-  public:
+public:
     using DoneCallback = std::function<void(const WebResult&)>;
     using ProgressCallback = std::function<void(float)>;
 
@@ -42,7 +42,7 @@ class WebClient {
     // Blocks at most `bound` until every pending request is ready to deliver; false on timeout.
     bool waitIdle(std::chrono::milliseconds bound);
 
-  private:
+private:
     struct Pending {
         DoneCallback done;
         ProgressCallback onProgress;

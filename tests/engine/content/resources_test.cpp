@@ -26,8 +26,8 @@ std::string wav(std::uint32_t byteRate, std::uint32_t dataBytes) {
     };
     std::string fmt = std::string("\x01\x00\x01\x00", 4) + le32(byteRate / 2) + le32(byteRate) +
                       std::string("\x02\x00\x10\x00", 4);
-    return "RIFF" + le32(36 + dataBytes) + "WAVE" + "fmt " + le32(16) + fmt + "data" + le32(dataBytes) +
-           std::string(dataBytes, '\0');
+    return "RIFF" + le32(36 + dataBytes) + "WAVE" + "fmt " + le32(16) + fmt + "data" +
+           le32(dataBytes) + std::string(dataBytes, '\0');
 }
 
 std::string pngHeader(std::uint32_t w, std::uint32_t h) {

@@ -42,7 +42,8 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.enable"}));
     frame();
     frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update", "a.update"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update", "a.update"}));
 
     journal.clear();
     a->setActive(false);
@@ -77,10 +78,12 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateStartNextFrame) {
     };
     journal.clear();
     frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"spawner.update", "spawned.awake", "spawned.enable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"spawner.update", "spawned.awake", "spawned.enable"}));
     journal.clear();
     frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"spawned.start", "spawner.update", "spawned.update"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"spawned.start", "spawner.update", "spawned.update"}));
 }
 
 TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAtEndOfFrame) {

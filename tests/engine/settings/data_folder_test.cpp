@@ -13,7 +13,7 @@ namespace {
 
 // Sets an environment variable for one scope, then puts back what was there.
 class ScopedEnvironment {
-  public:
+public:
     ScopedEnvironment(const char* name, const char* value) : name_(name) {
         if (const char* old = getenv(name)) old_ = old;
         if (value) {
@@ -30,7 +30,7 @@ class ScopedEnvironment {
         }
     }
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> old_;
 };

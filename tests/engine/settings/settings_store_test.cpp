@@ -63,7 +63,7 @@ TEST(SettingsStore, HasRemoveAndRemoveAll) {
 
 // Keeps what each save was given; can be told to fail.
 class RecordingBackend final : public SettingsBackend {
-  public:
+public:
     struct Save {
         SettingsMap values;
         SettingKeys changed;
@@ -78,7 +78,7 @@ class RecordingBackend final : public SettingsBackend {
         return std::nullopt;
     }
 
-  private:
+private:
     std::vector<Save>& saves_;
     bool& fail_;
 };
@@ -122,7 +122,7 @@ TEST(SettingsStore, SavesOnlyWhenSomethingChangedAndNamesTheChanges) {
 }
 
 class PersistentStore : public ::testing::TestWithParam<StoreBackend> {
-  protected:
+protected:
     std::unique_ptr<SettingsStore> open() {
         return SettingsStore::open(folder_.path(), GetParam());
     }

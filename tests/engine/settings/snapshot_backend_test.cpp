@@ -44,7 +44,7 @@ TEST(SnapshotFormat, RoundTripsAndRejectsEveryTruncationAndFlippedByte) {
 }
 
 class SnapshotStore : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<SettingsStore> open() {
         return SettingsStore::open(folder_.path(), StoreBackend::Snapshot);
     }
@@ -107,7 +107,7 @@ TEST_F(SnapshotStore, WithBothCopiesDamagedItStartsEmptyAndSaysSo) {
 // The real file system, except that the operation numbered `failAt` fails; a failing
 // write leaves half its bytes behind, as a crash mid-write would.
 class FailingFiles final : public SnapshotFiles {
-  public:
+public:
     explicit FailingFiles(int failAt) : failAt_(failAt) {}
 
     bool exists(const std::filesystem::path& file) override { return real_->exists(file); }
@@ -128,7 +128,7 @@ class FailingFiles final : public SnapshotFiles {
         return !failsNow(error) && real_->syncFolder(folder, error);
     }
 
-  private:
+private:
     bool failsNow(std::string& error) {
         if (calls_++ != failAt_) return false;
         error = "injected failure";

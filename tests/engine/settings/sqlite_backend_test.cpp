@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 class SqliteStore : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<SettingsStore> open() {
         return SettingsStore::open(folder_.path(), StoreBackend::Sqlite);
     }

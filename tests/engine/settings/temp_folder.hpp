@@ -10,7 +10,7 @@ namespace engine {
 
 // A fresh folder under the system temp folder, removed with everything in it.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "settings-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -24,7 +24,7 @@ class TempFolder {
 
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

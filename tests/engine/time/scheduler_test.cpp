@@ -59,12 +59,14 @@ TEST_F(SchedulerTest, RepeatsUntilCancelledAndDiesWithItsOwner) {
 TEST_F(SchedulerTest, DueCallsRunEarliestFirstAndMayScheduleMore) {
     std::vector<int> order;
     world.scheduler().add(nullptr, {[&] { order.push_back(2); }, 0.2}, world.time());
-    world.scheduler().add(nullptr, {[&] {
-                                        order.push_back(1);
-                                        world.scheduler().add(nullptr, {[&] { order.push_back(3); }, 0}, world.time());
-                                    },
-                                    0.1},
-                          world.time());
+    world.scheduler().add(
+        nullptr,
+        {[&] {
+             order.push_back(1);
+             world.scheduler().add(nullptr, {[&] { order.push_back(3); }, 0}, world.time());
+         },
+         0.1},
+        world.time());
     world.tick(0.25);
     world.tick(0.01);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));

@@ -10,9 +10,11 @@ TEST(WallClock, FormatsAndParsesOneFixedForm) {
         const char* text;
         bool valid;
     } cases[] = {
-        {"2026-12-22 20:03:09", true}, {"2024-02-29 00:00:00", true}, {"2023-02-29 00:00:00", false},
-        {"2026-13-01 00:00:00", false}, {"2026-12-22 24:00:00", false}, {"2026-12-22T20:03:09", false},
-        {"2026-12-22 20:03", false},    {"", false},                    {"abcd-ef-gh ij:kl:mn", false},
+        {"2026-12-22 20:03:09", true},  {"2024-02-29 00:00:00", true},
+        {"2023-02-29 00:00:00", false}, {"2026-13-01 00:00:00", false},
+        {"2026-12-22 24:00:00", false}, {"2026-12-22T20:03:09", false},
+        {"2026-12-22 20:03", false},    {"", false},
+        {"abcd-ef-gh ij:kl:mn", false},
     };
     for (const auto& c : cases) {
         auto parsed = LocalDateTime::parse(c.text);

@@ -15,7 +15,7 @@ namespace engine::webtest {
 // Holds server handlers back until the test lets them go (or a generous bound passes, so a
 // failing test cannot hang the suite).
 class Gate {
-  public:
+public:
     void open() {
         {
             std::lock_guard lock(mutex_);
@@ -28,7 +28,7 @@ class Gate {
         opened_.wait_for(lock, std::chrono::seconds(20), [this] { return open_; });
     }
 
-  private:
+private:
     std::mutex mutex_;
     std::condition_variable opened_;
     bool open_ = false;
@@ -41,7 +41,7 @@ class Gate {
 //   /stall          answers only once the gate opens
 //   /to-file        redirects to a file:// URL
 class LoopbackServer {
-  public:
+public:
     static constexpr std::size_t kGatedSize = 4 << 20;
     static constexpr std::size_t kChunkedSize = 100'000;
 
@@ -109,7 +109,7 @@ class LoopbackServer {
 
     Gate gate;
 
-  private:
+private:
     httplib::Server server_;
     int port_ = -1;
     std::thread thread_;

@@ -45,10 +45,11 @@ TEST(WebAwaiter, EndingTheRoutineCancelsTheRequest) {
     World world;
     GameObject* object = world.createObject("fetcher");
     bool resumed = false;
-    object->addComponent<Fetcher>()->startRoutine([](World& w, std::string url, bool& flag) -> Routine {
-        co_await webGet(w.web(), url);
-        flag = true;
-    }(world, server.url("/stall"), resumed));
+    object->addComponent<Fetcher>()->startRoutine(
+        [](World& w, std::string url, bool& flag) -> Routine {
+            co_await webGet(w.web(), url);
+            flag = true;
+        }(world, server.url("/stall"), resumed));
     EXPECT_TRUE(world.web().busy());
     world.destroy(object);
     world.tick(1.0 / 60);

@@ -29,7 +29,7 @@ std::string text(const std::vector<std::uint8_t>& bytes) {
 // A port bound but never listened on, so connecting to it is refused, and no one else can take
 // it while the test runs.
 class RefusingPort {
-  public:
+public:
     RefusingPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -43,7 +43,7 @@ class RefusingPort {
     ~RefusingPort() { ::close(socket_); }
     int port() const { return port_; }
 
-  private:
+private:
     int socket_;
     int port_ = -1;
 };
@@ -63,7 +63,7 @@ std::string encode(int width, int height, int channels, const std::vector<std::u
 }
 
 class WebClientTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_GT(server.port(), 0); }
 
     // Pumps until the condition holds, waiting on the client in between; false past the bound.
