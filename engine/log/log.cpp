@@ -5,21 +5,6 @@
 
 namespace engine {
 
-Log::SinkId Log::addSink(Sink sink) {
-    sinks_.push_back({nextId_, std::move(sink)});
-    return nextId_++;
-}
-
-void Log::removeSink(SinkId id) {
-    std::erase_if(sinks_, [id](const Entry& e) { return e.id == id; });
-}
-
-void Log::write(LogLevel level, std::string_view text) {
-    // A sink may add or remove sinks while it runs; walk a snapshot.
-    auto snapshot = sinks_;
-    for (auto& entry : snapshot) entry.sink(level, text);
-}
-
 MemoryLogSink::MemoryLogSink(Log& log)
     : log_(log),
       id_(log.addSink([this](LogLevel, std::string_view text) { lines_.emplace_back(text); })) {}

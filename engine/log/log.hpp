@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/signal.hpp"
+
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
@@ -13,24 +15,19 @@ enum class LogLevel { Info, Warning, Error };
 // tests, so a line reaches every sink exactly as written.
 class Log {
 public:
-    using Sink = std::function<void(LogLevel, std::string_view)>;
-    using SinkId = int;
+    using Sink = Signal<LogLevel, std::string_view>::Listener;
+    using SinkId = Signal<LogLevel, std::string_view>::Id;
 
-    SinkId addSink(Sink sink);
-    void removeSink(SinkId id);
+    SinkId addSink(Sink sink) { return sinks_.connect(std::move(sink)); }
+    void removeSink(SinkId id) { sinks_.disconnect(id); }
 
-    void write(LogLevel level, std::string_view text);
+    void write(LogLevel level, std::string_view text) { sinks_.emit(level, text); }
     void info(std::string_view text) { write(LogLevel::Info, text); }
     void warning(std::string_view text) { write(LogLevel::Warning, text); }
     void error(std::string_view text) { write(LogLevel::Error, text); }
 
 private:
-    struct Entry {
-        SinkId id;
-        Sink sink;
-    };
-    std::vector<Entry> sinks_;
-    SinkId nextId_ = 1;
+    Signal<LogLevel, std::string_view> sinks_;
 };
 
 // Keeps every line, for tests.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "../temp_dir.hpp"
+#include "support/temp_folder.hpp"
 #include "engine/settings/settings_store.hpp"
 
 namespace {
@@ -73,9 +73,9 @@ TEST(Session, ContentFolderFromTheEnvironment) {
 }
 
 TEST(Session, OpensTheStoreInTheDataFolderAndFlushesAtTheEnd) {
-    fixture::TempDir dir;
-    fixture::writeFile(dir.path() / "content" / "build.json", R"({"scenes": ["Main"]})");
-    fixture::writeFile(dir.path() / "content" / "scenes" / "Main.json", R"({"objects": []})");
+    support::TempFolder dir;
+    support::writeFile(dir.path() / "content" / "build.json", R"({"scenes": ["Main"]})");
+    support::writeFile(dir.path() / "content" / "scenes" / "Main.json", R"({"objects": []})");
     app::SessionOptions options{.contentDir = dir.path() / "content",
                                 .dataDir = dir.path() / "data"};
     std::vector<std::string> errors;
@@ -91,11 +91,11 @@ TEST(Session, OpensTheStoreInTheDataFolderAndFlushesAtTheEnd) {
 }
 
 TEST(Session, ListsEveryContentError) {
-    fixture::TempDir dir;
-    fixture::writeFile(dir.path() / "content" / "build.json", R"({"scenes": ["Main", "Missing"]})");
-    fixture::writeFile(dir.path() / "content" / "scenes" / "Main.json",
+    support::TempFolder dir;
+    support::writeFile(dir.path() / "content" / "build.json", R"({"scenes": ["Main", "Missing"]})");
+    support::writeFile(dir.path() / "content" / "scenes" / "Main.json",
                        R"({"objects": [{"name": 3}]})");
-    fixture::writeFile(dir.path() / "content" / "UI" / "Bad.json", "[");
+    support::writeFile(dir.path() / "content" / "UI" / "Bad.json", "[");
     std::vector<std::string> errors;
     auto session = app::GameSession::open(
         {.contentDir = dir.path() / "content", .dataDir = dir.path() / "data"}, errors);

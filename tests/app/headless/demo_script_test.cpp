@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "../temp_dir.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -13,7 +13,7 @@ using Json = nlohmann::json;
 
 // The built executable on the repository's demo script, as the README runs it.
 TEST(DemoScript, RunsEndToEnd) {
-    fixture::TempDir data;
+    support::TempFolder data;
     std::string command = std::string("'") + CITYMISSIONS_EXE + "' --headless --script '" +
                           DEMO_SCRIPT + "' --data-dir '" + data.path().string() + "' --seed 1";
     FILE* pipe = ::popen(command.c_str(), "r");

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../temp_dir.hpp"
+#include "support/temp_folder.hpp"
 #include "app/headless/headless.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
@@ -155,8 +155,8 @@ protected:
 
     // One scene, "Main", with these root objects.
     void useScene(const Json& objects) {
-        writeFile(contentDir() / "build.json", R"({"scenes": ["Main"]})");
-        writeFile(contentDir() / "scenes" / "Main.json", Json{{"objects", objects}}.dump());
+        support::writeFile(contentDir() / "build.json", R"({"scenes": ["Main"]})");
+        support::writeFile(contentDir() / "scenes" / "Main.json", Json{{"objects", objects}}.dump());
     }
 
     RunResult run(const std::string& script, std::vector<std::string> extra = {}) {
@@ -180,7 +180,7 @@ protected:
     }
 
 private:
-    TempDir dir_;
+    support::TempFolder dir_;
 };
 
 }  // namespace fixture

@@ -90,9 +90,9 @@ TEST_F(HostTest, HeldVideoIsAnsweredByTheHostCommand) {
 }
 
 TEST_F(HostTest, OperateAndChannelAnswers) {
-    fixture::TempDir files;
+    support::TempFolder files;
     const std::string record = R"({"moreGames": true, "mail": "a@b.c"})";
-    fixture::writeFile(files.path() / "channel.json", record);
+    support::writeFile(files.path() / "channel.json", record);
     const std::vector<std::vector<std::string>> channelOptions = {
         {"--channel", record}, {"--channel", "@" + (files.path() / "channel.json").string()}};
     for (const auto& channel : channelOptions) {

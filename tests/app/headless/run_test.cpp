@@ -48,8 +48,8 @@ TEST_F(RunTest, StatusIsOneOnceACommandFailedAndTheRunGoesOn) {
 
 TEST_F(RunTest, ScriptFileIsReadInsteadOfStandardInput) {
     useScene(Json::parse(R"([{"name": "Probe", "components": [{"type": "Probe"}]}])"));
-    fixture::TempDir scripts;
-    fixture::writeFile(scripts.path() / "s.txt", "frames 1\ncall Probe Say from-file\n");
+    support::TempFolder scripts;
+    support::writeFile(scripts.path() / "s.txt", "frames 1\ncall Probe Say from-file\n");
     auto result = run("frames 1\ncall Probe Say from-stdin\n",
                       {"--script", (scripts.path() / "s.txt").string()});
     EXPECT_EQ(result.status, 0);
@@ -63,7 +63,7 @@ TEST_F(RunTest, QuitEndsTheRun) {
 }
 
 TEST_F(RunTest, MalformedContentRefusesToStart) {
-    fixture::writeFile(contentDir() / "scenes" / "Broken.json", "{\"objects\": [");
+    support::writeFile(contentDir() / "scenes" / "Broken.json", "{\"objects\": [");
     useScene(Json::parse(R"([{"name": "A", "components": [{"type": "NoSuchClass"}]},
                              {"name": "B", "components": [{"type": "Probe", "param": 5}]}])"));
     std::filesystem::remove_all(dataDir());

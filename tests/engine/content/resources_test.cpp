@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/resources/resources.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -11,12 +11,10 @@ namespace fs = std::filesystem;
 namespace {
 
 struct ContentFolder {
-    fs::path root = fs::temp_directory_path() / ("content-test-" + std::to_string(::getpid()));
-    ContentFolder() { fs::create_directories(root / "scenes"); }
-    ~ContentFolder() { fs::remove_all(root); }
+    support::TempFolder temp;
+    const fs::path& root = temp.path();
     void write(const std::string& relative, const std::string& bytes) {
-        fs::create_directories((root / relative).parent_path());
-        std::ofstream(root / relative, std::ios::binary) << bytes;
+        support::writeFile(root / relative, bytes);
     }
 };
 

@@ -14,7 +14,7 @@
 #include "engine/settings/backend_names.hpp"
 #include "engine/settings/generations.hpp"
 #include "engine/settings/settings_store.hpp"
-#include "engine/settings/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace engine {
 namespace {
@@ -56,7 +56,7 @@ class Crash : public ::testing::TestWithParam<StoreBackend> {};
 
 TEST_P(Crash, AKilledWriterLeavesItsLastReportedFlush) {
     using Clock = std::chrono::steady_clock;
-    TempFolder folder;
+    support::TempFolder folder;
     int lastFlushed = 0;
     Clock::duration flushTime{};  // as last seen, between a 'B' and its 'F'
     int landedInFlight = 0;

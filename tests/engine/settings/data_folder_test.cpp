@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/settings/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace engine {
 namespace {
@@ -36,7 +36,7 @@ private:
 };
 
 TEST(DataFolder, PrefersTheOverrideThenXdgDataHomeThenHome) {
-    TempFolder temp;
+    support::TempFolder temp;
     const std::string home = (temp.path() / "home").string();
     const std::string dataHome = (temp.path() / "data").string();
     struct Case {

@@ -10,7 +10,7 @@
 
 #include "engine/settings/backend_names.hpp"
 #include "engine/settings/settings_backend.hpp"
-#include "engine/settings/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace engine {
 namespace {
@@ -127,7 +127,7 @@ protected:
         return SettingsStore::open(folder_.path(), GetParam());
     }
 
-    TempFolder folder_;
+    support::TempFolder folder_;
 };
 
 TEST_P(PersistentStore, FlushedValuesSurviveReopenAndUnflushedOnesDoNot) {

@@ -11,7 +11,7 @@
 #include "engine/settings/generations.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "engine/settings/snapshot_format.hpp"
-#include "engine/settings/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace engine {
 namespace {
@@ -56,7 +56,7 @@ protected:
     std::filesystem::path current() const { return folder_.path() / "prefs.dat"; }
     std::filesystem::path backup() const { return folder_.path() / "prefs.dat.bak"; }
 
-    TempFolder folder_;
+    support::TempFolder folder_;
 };
 
 TEST_F(SnapshotStore, ADamagedOrMissingCurrentFileFallsBackToTheBackup) {

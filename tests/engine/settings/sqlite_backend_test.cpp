@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/settings/settings_store.hpp"
-#include "engine/settings/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace engine {
 namespace {
@@ -39,7 +39,7 @@ protected:
         return result;
     }
 
-    TempFolder folder_;
+    support::TempFolder folder_;
 };
 
 TEST_F(SqliteStore, UsesWalAndWritesOnlyTheChangedKeys) {

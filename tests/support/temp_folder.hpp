@@ -7,22 +7,22 @@
 #include <string>
 #include <system_error>
 
-namespace fixture {
+namespace support {
 
 // A fresh folder under the system temp folder, removed with everything in it.
-class TempDir {
+class TempFolder {
 public:
-    TempDir() {
+    TempFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "citymissions-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
-    ~TempDir() {
+    ~TempFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
 private:
@@ -34,4 +34,4 @@ inline void writeFile(const std::filesystem::path& file, const std::string& text
     std::ofstream(file, std::ios::binary) << text;
 }
 
-}  // namespace fixture
+}  // namespace support
