@@ -49,7 +49,7 @@ float inElastic(float t, float period) {
 
 }  // namespace
 
-float ease(Ease kind, float t) {
+float easeAny(Ease kind, float t) {
     if (t <= 0.f) return 0.f;
     if (t >= 1.f) return 1.f;
     switch (kind) {

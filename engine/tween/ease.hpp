@@ -42,6 +42,13 @@ enum class Ease : std::uint8_t {
 
 // How far along (usually 0..1, Back and Elastic overshoot) an eased motion is
 // at the fraction `t` of its time. Exactly 0 at t <= 0 and exactly 1 at t >= 1.
-float ease(Ease kind, float t);
+float easeAny(Ease kind, float t);
+
+inline float ease(Ease kind, float t) {
+    // The default ease, by far the most common, stays out of a call in the
+    // per-frame loop.
+    if (kind == Ease::OutQuad && t > 0.f && t < 1.f) return t * (2.f - t);
+    return easeAny(kind, t);
+}
 
 }  // namespace engine

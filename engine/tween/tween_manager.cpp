@@ -290,14 +290,17 @@ bool TweenManager::stillPlaying(std::size_t index, std::uint32_t epoch) const {
     const double intoLoop = elapsed - w.delay - double(w.duration) * w.loop;
     if (intoLoop < 0 || intoLoop >= w.duration - kEndSlack) return false;
     w.elapsed = elapsed;
-    const float fraction = float(intoLoop / w.duration);
+    const float fraction = float(intoLoop) / w.duration;
     apply(index, forwardLoop(w, w.loop) ? fraction : 1.f - fraction);
     return true;
 }
 
 void TweenManager::advance(const Time& time) {
     const std::size_t count = tweens_.size();
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        // Targets live apart from the tweens: ask for one a few tweens early.
+        if (i + kAhead < count) __builtin_prefetch(tweens_[i + kAhead].object, 1);
         const TweenState& w = tweens_[i];
         if (w.dead || w.nested) continue;
         if (!targetAlive(w)) {
