@@ -40,6 +40,10 @@ void guarded(const char* what, F&& body) {
 struct cm_game {
     FunctionHost host;  // outlives the session: the game may call it while it ends
     std::unique_ptr<app::GameSession> session;
+    // The handler may call back while the game runs a frame or ends: it gets no
+    // frame inside a frame, and its destroy waits until the running call returns.
+    bool running = false;
+    bool endRequested = false;
 };
 
 extern "C" {
@@ -72,15 +76,18 @@ void cm_game_set_message_handler(cm_game* game, cm_message_fn handler, void* use
 }
 
 void cm_game_advance(cm_game* game, double real_seconds) {
-    if (!game || !std::isfinite(real_seconds) || real_seconds <= 0) return;
+    if (!game || game->running || !std::isfinite(real_seconds) || real_seconds <= 0) return;
+    game->running = true;
     guarded("advance", [&] {
         constexpr double kFrame = 1.0 / 60.0;
-        while (real_seconds > 1e-9) {
+        while (real_seconds > 1e-9 && !game->endRequested) {
             double frame = std::min(kFrame, real_seconds);
             game->session->world().tick(frame);
             real_seconds -= frame;
         }
     });
+    game->running = false;
+    if (game->endRequested) cm_game_destroy(game);
 }
 
 void cm_game_call(cm_game* game, const char* object, const char* method, const char* text) {
@@ -94,6 +101,11 @@ void cm_game_call(cm_game* game, const char* object, const char* method, const c
 
 void cm_game_destroy(cm_game* game) {
     if (!game) return;
+    if (game->running) {
+        game->endRequested = true;
+        return;
+    }
+    game->running = true;
     guarded("destroy", [&] { game->session.reset(); });
     delete game;
 }

@@ -5,7 +5,8 @@
  * methods on named scene objects with one text, as a mobile host does. The game
  * never reads the clock on its own: it runs only inside cm_game_advance, and its
  * messages reach the handler there (and in cm_game_destroy, as it ends), on the
- * calling thread.
+ * calling thread. The handler may call cm_game_call; cm_game_advance does nothing
+ * inside it, and cm_game_destroy ends the game when the running call returns.
  *
  * Every function accepts NULL where a pointer is expected and then does nothing
  * (or returns NULL). No function lets a C++ exception escape. Instances are

@@ -27,6 +27,9 @@ std::unique_ptr<GameSession> GameSession::open(SessionOptions options,
     std::vector<std::string> problems;
     auto resources =
         engine::Resources::loadFolder(options.contentDir.value_or(defaultContentDir()), problems);
+    // The game starts at the first scene of the build list; without one there is no game.
+    if (resources->buildList().empty())
+        problems.push_back("build.json: names no scene to start with");
     {
         // Checked in an instance of its own, so a refused start leaves the data folder alone.
         engine::World scratch({.resources = resources});

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "app/headless/inspect.hpp"
@@ -35,6 +36,14 @@ double nonNegative(const std::string& text) {
     double value = number(text);
     if (value < 0) throw CommandError("must not be negative: \"" + text + "\"");
     return value;
+}
+
+// A value that components keep as a float.
+float floatNumber(const std::string& text) {
+    double value = number(text);
+    if (std::abs(value) > std::numeric_limits<float>::max())
+        throw CommandError("out of range: \"" + text + "\"");
+    return static_cast<float>(value);
 }
 
 template <class Int>
@@ -174,6 +183,7 @@ void Driver::tick(double seconds) {
 
 void Driver::wait(const Args& a) {
     double seconds = nonNegative(a[1]);
+    if (seconds / kFrame >= 0x1p64) throw CommandError("too long: \"" + a[1] + "\"");
     // Whole frames of 1/60 s, then what is left, so real time lands on the dot.
     auto whole = static_cast<std::uint64_t>(std::floor(seconds / kFrame + 1e-9));
     for (std::uint64_t i = 0; i < whole; ++i) tick(kFrame);
@@ -189,7 +199,12 @@ void Driver::frames(const Args& a) {
 void Driver::clock(const Args& a) {
     const std::string& when = a[1];
     if (when.starts_with('+')) {
-        world().clock().advance(nonNegative(when.substr(1)));
+        double seconds = nonNegative(when.substr(1));
+        // The clock must stay within what "YYYY-MM-DD HH:MM:SS" can show.
+        auto last = engine::LocalDateTime{9999, 12, 31, 23, 59, 59}.secondsSinceEpoch();
+        if (seconds > static_cast<double>(last - world().clock().nowSeconds()))
+            throw CommandError("the clock cannot go past 9999-12-31 23:59:59");
+        world().clock().advance(seconds);
         return;
     }
     auto time = engine::LocalDateTime::parse(when);
@@ -229,7 +244,7 @@ void Driver::key(const Args& a) {
 }
 
 void Driver::axis(const Args& a) {
-    float value = static_cast<float>(number(a[2]));
+    float value = floatNumber(a[2]);
     if (!world().service<engine::Input>().setAxis(a[1], value))
         throw CommandError("no axis \"" + a[1] + "\"");
 }
@@ -254,7 +269,7 @@ void Driver::teleport(const Args& a) {
     if (a.size() == 3)
         to = selected(a[2]).transform().position();
     else if (a.size() == 5)
-        to = {number(a[2]), number(a[3]), number(a[4])};
+        to = {floatNumber(a[2]), floatNumber(a[3]), floatNumber(a[4])};
     else
         throw CommandError("usage: teleport SELECTOR X Y Z | teleport SELECTOR SELECTOR");
     object.transform().setPosition(to);
@@ -286,7 +301,7 @@ void Driver::set(const Args& a) {
     if (type == "int")
         store.setInt(key, wholeNumber<int>(text));
     else if (type == "float")
-        store.setFloat(key, static_cast<float>(number(text)));
+        store.setFloat(key, floatNumber(text));
     else if (type == "string")
         store.setString(key, text);
     else

@@ -1,5 +1,6 @@
 #include "app/headless/headless.hpp"
 
+#include <filesystem>
 #include <fstream>
 
 #include "app/headless/driver.hpp"
@@ -17,7 +18,8 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
     std::ifstream script;
     if (options.script) {
         script.open(*options.script);
-        if (!script) {
+        std::error_code ec;
+        if (!script || std::filesystem::is_directory(*options.script, ec)) {
             err << "citymissions: cannot read the script " << options.script->string() << "\n";
             return 2;
         }

@@ -38,7 +38,11 @@ void FieldCodec<AnimatorState>::read(AnimatorState& out, const nlohmann::json& j
     readKey(j, "name", out.name, ctx);
     readKey(j, "layer", out.layer, ctx);
     readKey(j, "length", out.length, ctx);
-    if (out.layer < 0) ctx.error("state \"" + out.name + "\": a layer is 0 or more");
+    if (out.layer < 0 || out.layer >= kMaxAnimatorLayers) {
+        ctx.error("state \"" + out.name + "\": a layer is 0 to " +
+                  std::to_string(kMaxAnimatorLayers - 1));
+        out.layer = 0;  // the animator keeps a slot per layer number
+    }
     if (out.length <= 0) ctx.error("state \"" + out.name + "\": a length is more than 0");
 }
 

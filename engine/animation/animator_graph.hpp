@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// Layers are few; the bound keeps a typo in content from sizing an animator.
+constexpr int kMaxAnimatorLayers = 32;
+
 // A state an Animator can be in. Content writes "Idle" or
 // {"name": "Wave", "layer": 1, "length": 0.8}.
 struct AnimatorState {

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_events.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/world.hpp"
+#include "engine/log/log.hpp"
 
 namespace engine {
 
@@ -51,7 +52,15 @@ void AudioSource::finish(const Voice& voice) {
         {AudioEvent::Kind::Stopped, voice.id, this, voice.clip, 0.f, false, 0});
 }
 
+bool AudioSource::mayPlay() const {
+    if (isActiveAndEnabled() && !gameObject().destroyQueued()) return true;
+    // Its disable has passed, so nothing would ever stop the sound.
+    log().warning("AudioSource on \"" + gameObject().name() + "\" cannot play while disabled");
+    return false;
+}
+
 void AudioSource::play() {
+    if (!mayPlay()) return;
     if (playing_) finish(*playing_);
     playing_.reset();
     paused_.reset();
@@ -81,7 +90,7 @@ void AudioSource::unPause() {
 }
 
 void AudioSource::playOneShot(const AudioClip* oneShot, float volumeScale) {
-    if (!oneShot) return;
+    if (!oneShot || !mayPlay()) return;
     oneShots_.push_back(start(oneShot, heard(volume * volumeScale), false, 0));
 }
 

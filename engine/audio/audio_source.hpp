@@ -22,7 +22,7 @@ public:
     bool loop = false;
     bool playOnAwake = true;  // plays `clip` whenever the source is enabled
 
-    // Starts `clip` from its beginning.
+    // Starts `clip` from its beginning. A disabled or dying source plays nothing.
     void play();
     // Stops the clip and every one-shot.
     void stop();
@@ -50,6 +50,7 @@ private:
         double startedAt = 0;  // real time when position 0 of the clip played
     };
 
+    bool mayPlay() const;  // only while active, enabled and not being destroyed
     double now() const;
     float heard(float sourceVolume) const;  // through the listener, 0 when muted
     bool ended(const Voice& voice, bool loops) const;

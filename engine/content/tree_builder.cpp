@@ -1,5 +1,7 @@
 #include "engine/content/tree_builder.hpp"
 
+#include <algorithm>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
@@ -22,8 +24,6 @@ std::string TreeBuilder::where() const {
     }
     return text;
 }
-
-namespace {}  // namespace
 
 TreeBuilder::TreeBuilder(World& world, std::string source)
     : world_(world), source_(std::move(source)) {}
@@ -64,7 +64,7 @@ std::unique_ptr<GameObject> TreeBuilder::buildObject(const nlohmann::json& data,
             TreeBuilder nested(world_, it->get<std::string>());
             object = nested.buildObject(*inner, templateDepth + 1);
             if (object) nested.resolveAll(*object);
-            for (auto& e : nested.errors_) errors_.push_back(source_ + ": " + where() + ": " + e);
+            for (auto& e : nested.errors_) error(std::move(e));
         } else {
             error("no template \"" + it->get<std::string>() + "\"");
         }
@@ -111,8 +111,12 @@ void TreeBuilder::applyObject(GameObject& object, const nlohmann::json& data, in
         } else if (key == "components"sv) {
             if (!value.is_array())
                 error("must be a list");
-            else
-                for (const auto& entry : value) applyComponent(object, entry);
+            else {
+                // Each entry changes one component of its class from the template, or adds one.
+                std::vector<Component*> inherited;
+                for (const auto& c : object.components()) inherited.push_back(c.get());
+                for (const auto& entry : value) applyComponent(object, entry, inherited);
+            }
         } else if (key == "children"sv) {
             if (!value.is_array())
                 error("must be a list");
@@ -152,7 +156,8 @@ void TreeBuilder::applyRect(RectTransform& rect, const nlohmann::json& data) {
     }
 }
 
-void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data) {
+void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data,
+                                 std::vector<Component*>& inherited) {
     if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
         error("a component needs a \"type\"");
         return;
@@ -164,11 +169,15 @@ void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data)
                    : "unknown component \"" + type + "\"");
         return;
     }
-    // An entry for a class the object already has (from its template) overrides it.
     Component* component = nullptr;
-    for (const auto& c : object.components())
-        if (&c->classInfo() == info) component = c.get();
-    if (!component) component = object.attach(info->create(), *info);
+    auto same = std::find_if(inherited.begin(), inherited.end(),
+                             [info](Component* c) { return &c->classInfo() == info; });
+    if (same != inherited.end()) {
+        component = *same;
+        inherited.erase(same);
+    } else {
+        component = object.attach(info->create(), *info);
+    }
 
     where_.push_back({info->name, false});
     for (const auto& [key, value] : data.items()) {
@@ -220,13 +229,12 @@ void TreeBuilder::resolveAll(const std::function<GameObject*(const std::string&)
     auto pending = std::move(pending_);
     pending_.clear();
     for (auto& p : pending) {
+        // What assigning finds wrong belongs to the field's place too.
+        where_.push_back({p.where, false});
         GameObject* target = find(p.path);
-        if (!target) {
-            std::string where = p.where;
-            errors_.push_back(source_ + ": " + (where.empty() ? "" : where + ": ") +
-                              "no object \"" + p.path + "\"");
-        }
+        if (!target) error("no object \"" + p.path + "\"");
         p.assign(target);
+        where_.pop_back();
     }
 }
 

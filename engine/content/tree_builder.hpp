@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class World;
 
@@ -43,7 +44,8 @@ public:
 private:
     std::unique_ptr<GameObject> buildObject(const nlohmann::json& data, int templateDepth);
     void applyObject(GameObject& object, const nlohmann::json& data, int templateDepth);
-    void applyComponent(GameObject& object, const nlohmann::json& data);
+    void applyComponent(GameObject& object, const nlohmann::json& data,
+                        std::vector<Component*>& inherited);
     void applyRect(RectTransform& rect, const nlohmann::json& data);
     void resolveAll(const std::function<GameObject*(const std::string&)>& find);
     void resolveAll(GameObject& root);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -42,10 +46,15 @@ struct FieldCodec<V> {
             out = j.get<bool>();
         } else if constexpr (std::is_integral_v<V>) {
             if (!j.is_number_integer()) return ctx.error("expected a whole number");
+            bool fits = j.is_number_unsigned() ? std::in_range<V>(j.get<std::uint64_t>())
+                                               : std::in_range<V>(j.get<std::int64_t>());
+            if (!fits) return ctx.error("out of range");
             out = j.get<V>();
         } else {
             if (!j.is_number()) return ctx.error("expected a number");
-            out = j.get<V>();
+            double value = j.get<double>();
+            if (std::abs(value) > std::numeric_limits<V>::max()) return ctx.error("out of range");
+            out = static_cast<V>(value);
         }
     }
     static nlohmann::json write(const V& v) { return v; }
@@ -78,7 +87,7 @@ struct FieldCodec<glm::vec<N, T, Q>> {
             return ctx.error("expected " + std::to_string(N) + " numbers");
         for (int i = 0; i < N; ++i) {
             if (!j[i].is_number()) return ctx.error("expected " + std::to_string(N) + " numbers");
-            out[i] = j[i].get<T>();
+            FieldCodec<T>::read(out[i], j[i], ctx);
         }
     }
     static nlohmann::json write(const V& v) {

@@ -16,7 +16,6 @@ public:
 
 protected:
     ~Tracked() = default;
-    void expireHandles() { token_.reset(); }
 
 private:
     std::shared_ptr<char> token_;

@@ -68,8 +68,15 @@ void Transform::rotate(const glm::vec3& eulerDegrees) {
 void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
     glm::vec3 dir = worldTarget - position();
     if (glm::dot(dir, dir) < 1e-12f) return;
+    dir = glm::normalize(dir);
+    // Looking along the up axis leaves the roll open: keep the object's own.
+    glm::vec3 up = worldUp;
+    for (glm::vec3 fallback : {forward(), this->up()}) {
+        glm::vec3 side = glm::cross(up, dir);
+        if (glm::dot(side, side) < 1e-4f) up = fallback;  // glm needs a clear side axis
+    }
     // Forward is +Z, as everywhere in the engine.
-    setRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+    setRotation(glm::quatLookAtLH(dir, up));
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {

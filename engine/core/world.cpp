@@ -116,8 +116,8 @@ void World::enable(Component& c) {
     c.onEnable();
     if (!c.enableCalled_) return;  // disabled again by its own hook
     if (c.started_) {
-        if (c.info_->updates && c.updateSlot_ < 0) updates_.add(c);
-        if (c.info_->lateUpdates && c.lateUpdateSlot_ < 0) lateUpdates_.add(c);
+        if (c.info_->updates) updates_.add(c);
+        if (c.info_->lateUpdates) lateUpdates_.add(c);
     } else if (!c.startQueued_) {
         c.startQueued_ = true;
         startQueue_.emplace_back(&c);
@@ -133,29 +133,40 @@ void World::disable(Component& c) {
 }
 
 void World::refreshActive(GameObject& object) {
+    std::vector<Handle<GameObject>> changed;
+    markActive(object, changed);
+    runActiveHooks(changed);
+}
+
+// The whole subtree takes its new state first, so that every hook run for it
+// sees its neighbours as they now are (a parent's awake finds its children).
+void World::markActive(GameObject& object, std::vector<Handle<GameObject>>& changed) {
     bool live = object.parent_ ? object.parent_->activeInHierarchy_ : object.scene_ != nullptr;
     bool active = live && object.activeSelf_ && !object.destroyQueued_;
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
-    Handle<GameObject> alive(&object);
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        if (c.destroyQueued_) continue;
-        if (active) {
-            runAwakeAndEnable(c);
-        } else {
-            disable(c);
-            routines_.stopAll(c);  // routines end when their object leaves the active tree
-        }
-        if (!alive) return;
-    }
-    // Hooks above may have changed the object's state again; follow what it is now.
-    if (object.activeInHierarchy_ != active) return;
-    for (std::size_t i = 0; i < object.children_.size(); ++i) refreshActive(*object.children_[i]);
+    changed.emplace_back(&object);
+    for (auto& child : object.children_) markActive(*child, changed);
 }
 
-void World::enterTree(GameObject& object) {
-    refreshActive(object);
+void World::runActiveHooks(const std::vector<Handle<GameObject>>& changed) {
+    for (const auto& handle : changed) {
+        GameObject* object = handle.get();
+        if (!object) continue;
+        // Hooks may change an object's state again; each follows what it is now.
+        bool active = object->activeInHierarchy_;
+        for (std::size_t i = 0; i < object->components_.size(); ++i) {
+            Component& c = *object->components_[i];
+            if (c.destroyQueued_) continue;
+            if (object->activeInHierarchy_ != active) break;
+            if (active) {
+                runAwakeAndEnable(c);
+            } else {
+                disable(c);
+                routines_.stopAll(c);  // routines end when their object leaves the active tree
+            }
+        }
+    }
 }
 
 // ---- objects ----------------------------------------------------------------
@@ -169,7 +180,7 @@ void World::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
         o.scene_ = activeScene_.get();
         activeScene_->roots_.push_back(std::move(object));
     }
-    enterTree(o);
+    refreshActive(o);
 }
 
 GameObject* World::createObject(std::string name, GameObject* parent) {
@@ -228,7 +239,9 @@ void World::dontDestroyOnLoad(GameObject& object) {
 
 void World::runDestroyHooks(GameObject& object) {
     object.destroyQueued_ = true;
-    for (auto& c : object.components_) {
+    // Index loops: a hook may add components or children to the dying tree.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
         if (c->destroyQueued_) continue;
         c->destroyQueued_ = true;
         disable(*c);
@@ -296,10 +309,15 @@ void World::loadScene(int buildIndex) {
 }
 
 void World::applySceneLoad() {
-    if (!pendingScene_ || firstFrame_) return;
+    if (!pendingScene_) return;
     int index = *pendingScene_;
     pendingScene_.reset();
     const std::string& name = resources_->buildList()[std::size_t(index)];
+    const nlohmann::json* data = resources_->scene(name);
+    if (!data) {
+        log_.error("Scene \"" + name + "\" has no data");
+        return;
+    }
 
     // The old scene goes first, with its hooks, then the new one comes alive.
     while (!activeScene_->roots_.empty()) destroyNow(*activeScene_->roots_.back());
@@ -307,16 +325,15 @@ void World::applySceneLoad() {
     activeScene_ = std::make_unique<Scene>(name, index);
 
     TreeBuilder builder(*this, "scenes/" + name);
-    auto roots = builder.buildScene(*resources_->scene(name));
+    auto roots = builder.buildScene(*data);
     for (const auto& e : builder.errors()) log_.error(e);
-    std::vector<Handle<GameObject>> added;
+    std::vector<Handle<GameObject>> changed;
     for (auto& root : roots) {
-        added.emplace_back(root.get());
         root->scene_ = activeScene_.get();
         activeScene_->roots_.push_back(std::move(root));
+        markActive(*activeScene_->roots_.back(), changed);
     }
-    for (auto& h : added)
-        if (GameObject* o = h.get()) enterTree(*o);
+    runActiveHooks(changed);
     sceneLoaded.emit(*activeScene_);
     observe({{"type", "scene"}, {"name", name}, {"index", index}});
     sweepDestroyed();
@@ -391,6 +408,7 @@ GameObject* World::alias(std::string_view name) {
 // ---- per-frame hook lists ----------------------------------------------------
 
 void World::HookList::add(Component& c) {
+    if (c.*slot_ >= 0) return;  // a hook may have added it already
     c.*slot_ = int(items_.size());
     items_.push_back(&c);
 }

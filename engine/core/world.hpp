@@ -128,7 +128,6 @@ private:
         void remove(Component& c);
         template <class F>
         void forEach(F&& f);
-        std::size_t size() const { return items_.size() - holes_; }
 
     private:
         void compact();
@@ -138,8 +137,9 @@ private:
     };
 
     // Lifecycle plumbing used by GameObject and Component.
-    void enterTree(GameObject& object);  // an object joins a live tree
-    void refreshActive(GameObject& object);
+    void refreshActive(GameObject& object);  // after it joins, leaves or moves in a live tree
+    void markActive(GameObject& object, std::vector<Handle<GameObject>>& changed);
+    void runActiveHooks(const std::vector<Handle<GameObject>>& changed);
     void enable(Component& c);
     void disable(Component& c);
     void runAwakeAndEnable(Component& c);

@@ -60,7 +60,7 @@ void NavAgent::update() {
 
     glm::vec3 offset = toDestination();
     float distance = glm::length(offset);
-    float left = distance - stoppingDistance;
+    float left = distance - std::max(stoppingDistance, 0.f);  // below 0 it would never arrive
     if (left <= 0) {
         hasPath_ = false;
         return;

@@ -11,8 +11,8 @@
 namespace engine {
 
 RoutineRunner::~RoutineRunner() {
-    for (auto& entry : entries_)
-        for (auto frame : entry->stack) frame.destroy();
+    for (auto& entry : entries_) entry->stopped = true;
+    removeStopped();  // innermost first, as a nested routine may use its caller's locals
 }
 
 RoutineId RoutineRunner::start(Component& owner, Routine routine, const Time& time) {

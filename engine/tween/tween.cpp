@@ -60,7 +60,8 @@ TweenHooks& hooksOf(TweenState& w) {
 Tween& Tween::onUpdate(std::function<void()> callback) {
     if (TweenState* w = state()) {
         w->updateHook = bool(callback);
-        hooksOf(*w).update = std::move(callback);
+        hooksOf(*w).update =
+            callback ? std::make_shared<const std::function<void()>>(std::move(callback)) : nullptr;
     }
     return *this;
 }

@@ -1,6 +1,7 @@
 #include "engine/tween/tween_manager.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/game_object.hpp"
@@ -15,6 +16,20 @@ constexpr double kEndSlack = 1e-6;
 
 bool forwardLoop(const TweenState& w, int loop) {
     return w.loopType == LoopType::Restart || loop % 2 == 0;
+}
+
+// The angles read back from a rotation are one of two triples naming it, each
+// angle known only up to whole turns. Starting from the one nearest the target
+// turns each axis the short way, instead of tumbling through other rotations.
+glm::vec3 nearestAngles(const glm::vec3& current, const glm::vec3& target) {
+    auto near = [&](glm::vec3 angles) {
+        for (int i = 0; i < 3; ++i)
+            angles[i] = target[i] + std::remainder(angles[i] - target[i], 360.f);
+        return angles;
+    };
+    const glm::vec3 same = near(current);
+    const glm::vec3 other = near({current.x + 180.f, 180.f - current.y, current.z + 180.f});
+    return glm::distance(same, target) <= glm::distance(other, target) ? same : other;
 }
 
 }  // namespace
@@ -378,7 +393,7 @@ void TweenManager::seek(std::size_t index, double elapsed) {
     if (!finished) w->completed = false;
 
     render(index, float(forwardLoop(*w, loop) ? fraction : 1 - fraction));
-    if (!stillPlaying(index, epoch) || !fire(index, epoch, &TweenHooks::update)) return;
+    if (!stillPlaying(index, epoch) || !fireUpdate(index, epoch)) return;
     w = &tweens_[index];
     if (finished && !w->completed) {
         w->completed = true;
@@ -389,14 +404,16 @@ void TweenManager::seek(std::size_t index, double elapsed) {
 
 bool TweenManager::fire(std::size_t index, std::uint32_t epoch,
                         std::function<void()> TweenHooks::*hook) {
-    TweenHooks* hooks = tweens_[index].hooks.get();
-    if (hooks && hooks->*hook) {
-        // The per-frame hook runs in place; the rare ones run from a copy, so
-        // they may replace themselves.
-        if (hook == &TweenHooks::update)
-            (hooks->*hook)();
-        else
-            std::function<void()>(hooks->*hook)();
+    // From a copy, so that a callback may replace itself.
+    if (TweenHooks* hooks = tweens_[index].hooks.get(); hooks && hooks->*hook)
+        std::function<void()>(hooks->*hook)();
+    return stillPlaying(index, epoch);
+}
+
+bool TweenManager::fireUpdate(std::size_t index, std::uint32_t epoch) {
+    if (TweenHooks* hooks = tweens_[index].hooks.get(); hooks && hooks->update) {
+        const auto update = hooks->update;
+        (*update)();
     }
     return stillPlaying(index, epoch);
 }
@@ -412,10 +429,10 @@ void TweenManager::captureStart(std::size_t index) {
             w.start = transform.localPosition();
             break;
         case TweenKind::Rotate:
-            w.start = transform.eulerAngles();
+            w.start = nearestAngles(transform.eulerAngles(), w.end);
             break;
         case TweenKind::LocalRotate:
-            w.start = transform.localEulerAngles();
+            w.start = nearestAngles(transform.localEulerAngles(), w.end);
             break;
         case TweenKind::Scale:
             w.start = transform.localScale();

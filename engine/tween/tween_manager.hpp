@@ -35,6 +35,8 @@ public:
 
     Tween move(TweenTarget target, const glm::vec3& to, float duration);  // world position
     Tween localMove(TweenTarget target, const glm::vec3& to, float duration);
+    // Rotations turn each axis the short way to the target; `from` sets the
+    // start for a longer turn.
     Tween rotate(TweenTarget target, const glm::vec3& eulerDegrees, float duration);  // world
     Tween localRotate(TweenTarget target, const glm::vec3& eulerDegrees, float duration);
     Tween scale(TweenTarget target, const glm::vec3& to, float duration);       // local scale
@@ -84,6 +86,7 @@ private:
     void seekTimeline(std::size_t index, float position, bool callbacks);
     bool moveTimeline(std::size_t index, double to, bool callbacks, bool forwardPass);
     bool fire(std::size_t index, std::uint32_t epoch, std::function<void()> TweenHooks::*hook);
+    bool fireUpdate(std::size_t index, std::uint32_t epoch);
     bool stillPlaying(std::size_t index, std::uint32_t epoch) const;
 
     void restart(std::size_t index);

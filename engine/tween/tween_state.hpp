@@ -38,7 +38,9 @@ enum class TweenKind : std::uint8_t {
 // The callbacks of a tween, kept apart so that tweens without any stay small.
 struct TweenHooks {
     std::function<void(float)> value;  // a value tween's receiver
-    std::function<void()> update, stepComplete, complete;
+    // Shared rather than copied for every frame it runs, so that it may replace itself.
+    std::shared_ptr<const std::function<void()>> update;
+    std::function<void()> stepComplete, complete;
 };
 
 // A tween or a callback placed on a sequence's timeline.

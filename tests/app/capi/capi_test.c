@@ -63,6 +63,30 @@ static void count_once(const char* data, const char* content, const char* expect
     cm_game_destroy(game);
 }
 
+/* A host that ends the game from inside its handler, as on a quit message. */
+struct ending {
+    cm_game* game;
+    int count;
+};
+
+static void end_game(void* user, const char* name, const char* parameter) {
+    struct ending* e = user;
+    (void)name, (void)parameter;
+    ++e->count;
+    cm_game_advance(e->game, 1.0); /* no frame inside a frame */
+    cm_game_destroy(e->game);      /* ends the game once the running frame is over */
+}
+
+static void end_from_handler(const char* data, const char* content) {
+    struct ending e = {cm_game_create_with_content(data, content), 0};
+    CHECK(e.game != NULL);
+    if (!e.game) return;
+    cm_game_set_message_handler(e.game, end_game, &e);
+    cm_game_call(e.game, "Counter", "Increment", NULL);
+    cm_game_advance(e.game, 1.0);
+    CHECK(e.count == 1);
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         fprintf(stderr, "usage: %s CONTENT_DIR\n", argv[0]);
@@ -82,6 +106,8 @@ int main(int argc, char** argv) {
     /* The store was flushed when the game ended: the count goes on. The
        second game's third call (without a handler) counted too. */
     count_once(data, argv[1], "3");
+    end_from_handler(data, argv[1]);
+    count_once(data, argv[1], "6"); /* the game that ended itself saved its count */
 
     nftw(data, remove_entry, 8, FTW_DEPTH | FTW_PHYS);
     if (failures) fprintf(stderr, "%d checks failed\n", failures);

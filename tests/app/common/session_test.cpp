@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "support/temp_folder.hpp"
 #include "engine/settings/settings_store.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -105,6 +105,20 @@ TEST(Session, ListsEveryContentError) {
     EXPECT_TRUE(errors[0].starts_with("UI/Bad.json: ")) << errors[0];
     EXPECT_EQ(errors[1], "build.json: no scene \"Missing\" in scenes/");
     EXPECT_TRUE(errors[2].starts_with("scenes/Main: ")) << errors[2];
+}
+
+TEST(Session, RefusesContentWithoutAFirstScene) {
+    for (const char* build : {"", R"({"scenes": []})"}) {
+        support::TempFolder dir;
+        support::writeFile(dir.path() / "content" / "scenes" / "Main.json", R"({"objects": []})");
+        if (*build) support::writeFile(dir.path() / "content" / "build.json", build);
+        std::vector<std::string> errors;
+        auto session = app::GameSession::open(
+            {.contentDir = dir.path() / "content", .dataDir = dir.path() / "data"}, errors);
+        EXPECT_FALSE(session) << build;
+        ASSERT_EQ(errors.size(), 1u) << build;
+        EXPECT_TRUE(errors[0].starts_with("build.json: ")) << errors[0];
+    }
 }
 
 }  // namespace

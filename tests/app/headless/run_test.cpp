@@ -19,7 +19,9 @@ TEST_F(RunTest, UnusableOptionsExitWithTwo) {
         {"--now", "tomorrow"},
         {"--video", "maybe"},
         {"--channel", "@/no/such/file"},
+        {"--channel", "@/"},
         {"--script", "/no/such/script"},
+        {"--script", "/"},
         {"stray"},
     };
     for (const auto& extra : cases) {

@@ -138,4 +138,20 @@ TEST(AnimatorContent, MistakesAreReported) {
         EXPECT_TRUE(mentions(log, expected)) << expected;
 }
 
+TEST(AnimatorContent, ALayerOutOfRangeIsReportedAndNotKept) {
+    registerAnimationComponents();
+    World world;
+    MemoryLogSink log(world.log());
+    // A typo in a layer would otherwise size the animator by it, frame after frame.
+    GameObject* o = world.instantiateData(json::parse(R"({"name": "Typo", "components": [
+        {"type": "Animator", "states": ["Idle", {"name": "Wave", "layer": 100000000},
+                                        {"name": "Back", "layer": -1}]}]})"));
+    auto* animator = o->getComponent<Animator>();
+    EXPECT_TRUE(mentions(log, "state \"Wave\": a layer is"));
+    EXPECT_TRUE(mentions(log, "state \"Back\": a layer is"));
+    EXPECT_EQ(animator->layerCount(), 1);
+    animator->play("Back", -1);  // no state is left in a layer below 0
+    EXPECT_TRUE(mentions(log, "no state \"Back\" in layer -1"));
+}
+
 }  // namespace

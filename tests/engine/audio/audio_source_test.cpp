@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_components.hpp"
 #include "engine/core/world.hpp"
+#include "engine/log/log.hpp"
 
 using namespace engine;
 using Kind = AudioEvent::Kind;
@@ -141,6 +142,33 @@ TEST_F(AudioSourceTest, PauseKeepsThePlaceAndUnPauseGoesOnFromIt) {
     EXPECT_DOUBLE_EQ(s.time(), 1.75);
     seconds(0.25);
     EXPECT_FALSE(s.isPlaying());
+}
+
+// Plays the source beside it as their object goes, after the source's disable.
+class PlaysWhenDestroyed : public Component {
+public:
+    void onDestroy() override { source->play(); }
+    AudioSource* source = nullptr;
+};
+
+TEST_F(AudioSourceTest, AnInactiveOrDyingSourceStaysSilent) {
+    MemoryLogSink log(world.log());
+    AudioSource& s = source(&music);
+    s.loop = true;
+    s.gameObject().setActive(false);
+    s.play();
+    s.playOneShot(&beep);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(s.oneShotsPlaying(), 0u);
+    EXPECT_EQ(log.lines().size(), 2u);
+    world.destroy(&s.gameObject());
+
+    AudioSource& dying = source(&music);
+    dying.loop = true;
+    dying.gameObject().addComponent<PlaysWhenDestroyed>()->source = &dying;
+    world.destroy(&dying.gameObject());
+    world.tick(0.25);
+    EXPECT_TRUE(events().empty()) << "a sound started that no stop follows";
 }
 
 TEST(AudioContent, PlaysOnAwakeAndFallsSilentWhenDestroyed) {

@@ -89,9 +89,11 @@ TEST(TreeBuilder, InstantiatesTemplatesWithFieldsReferencesAndOverrides) {
 TEST(TreeBuilder, ReportsEveryProblemWithItsPlace) {
     auto r = content();
     r->addTemplate("UI/Broken", json::parse(R"({"name": "Broken", "colour": 1,
-        "components": [{"type": "Panel", "count": "three", "speed": true, "nothing": 1, "playBtn": "missing"},
-                       {"type": "Unheard"}, {"count": 1}],
-        "children": [{"template": "UI/Nowhere"}, 5]})"));
+        "components": [{"type": "Panel", "count": "three", "speed": true, "nothing": 1, "playBtn": "missing",
+                        "peer": "plain"},
+                       {"type": "Unheard"}, {"count": 1}, {"type": "Panel", "count": 5000000000,
+                        "offset": [0, 1e300, 0], "speed": -1e300}],
+        "children": [{"template": "UI/Nowhere"}, 5, {"name": "plain"}]})"));
     World world(WorldOptions{.resources = r});
     auto errors = validateContent(world);
     // Keys are read in name order.
@@ -104,9 +106,36 @@ TEST(TreeBuilder, ReportsEveryProblemWithItsPlace) {
         "UI/Broken: Broken.Panel.speed: expected a number",
         "UI/Broken: Broken: unknown component \"Unheard\"",
         "UI/Broken: Broken: a component needs a \"type\"",
+        "UI/Broken: Broken.Panel.count: out of range",
+        "UI/Broken: Broken.Panel.offset: out of range",
+        "UI/Broken: Broken.Panel.speed: out of range",
+        "UI/Broken: Broken.Panel.peer: object \"plain\" has no Panel",
         "UI/Broken: Broken.Panel.playBtn: no object \"missing\"",
     };
     EXPECT_EQ(errors, expected);
+}
+
+TEST(TreeBuilder, EachEntryOverridesOneComponentOfItsClassOrAddsOne) {
+    auto r = content();
+    r->addTemplate("UI/Pair",
+                   json::parse(R"({"name": "Pair", "children": [{"name": "a"}, {"name": "b"}],
+        "components": [{"type": "Panel", "title": "first", "levelButtons": ["a"]},
+                       {"type": "Panel", "title": "second", "levelButtons": ["a", "b"]}]})"));
+    r->addTemplate("UI/Trio", json::parse(R"({"template": "UI/Pair", "components": [
+        {"type": "Panel", "title": "changed"}, {"type": "Panel"}, {"type": "Panel", "title": "third"}]})"));
+    World world(WorldOptions{.resources = r});
+    EXPECT_TRUE(validateContent(world).empty());
+
+    GameObject* pair = world.instantiate("UI/Pair");
+    auto panels = pair->getComponents<Panel>();
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(panels[0]->title, "first");
+    ASSERT_EQ(panels[1]->levelButtons.size(), 2u);
+    EXPECT_EQ(panels[1]->levelButtons[1].get(), pair->find("b"));
+
+    std::vector<std::string> titles;
+    for (auto* p : world.instantiate("UI/Trio")->getComponents<Panel>()) titles.push_back(p->title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"changed", "second", "third"}));
 }
 
 TEST(TreeBuilder, SceneReferencesStartAtARoot) {
@@ -123,13 +152,18 @@ TEST(TreeBuilder, SceneReferencesStartAtARoot) {
     EXPECT_EQ(panel->playBtn.get(), world.find("B/inner"));
 }
 
-TEST(TreeBuilder, TemplateCyclesAreStopped) {
+TEST(TreeBuilder, NestedTemplatesNameTheirChainAndCyclesAreStopped) {
     auto r = std::make_shared<Resources>();
     r->addTemplate("Loop", json::parse(R"({"template": "Loop"})"));
+    r->addTemplate("Outer", json::parse(R"({"template": "Inner"})"));
+    r->addTemplate("Inner", json::parse(R"({"name": "I", "tag": 3})"));
     World world(WorldOptions{.resources = r});
     auto errors = validateContent(world);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors.front().find("nest too deeply"), std::string::npos);
+    ASSERT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[0], "Inner: I.tag: must be a text");
+    EXPECT_TRUE(errors[1].starts_with("Loop: Loop: Loop: ")) << errors[1];
+    EXPECT_NE(errors[1].find("nest too deeply"), std::string::npos);
+    EXPECT_EQ(errors[2], "Outer: Inner: I.tag: must be a text");
 }
 
 }  // namespace

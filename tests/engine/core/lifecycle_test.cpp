@@ -14,16 +14,25 @@ std::vector<std::string> journal;
 // Writes every hook it gets to the journal, as "<object>.<hook>".
 class Recorder : public Component {
 public:
-    void awake() override { note("awake"); }
+    void awake() override {
+        note("awake");
+        if (onAwake) onAwake(*this);
+    }
     void onEnable() override { note("enable"); }
-    void start() override { note("start"); }
+    void start() override {
+        note("start");
+        if (onStart) onStart(*this);
+    }
     void update() override {
         note("update");
         if (onUpdate) onUpdate(*this);
     }
     void onDisable() override { note("disable"); }
-    void onDestroy() override { note("destroy"); }
-    std::function<void(Recorder&)> onUpdate;
+    void onDestroy() override {
+        note("destroy");
+        if (onDestroyed) onDestroyed(*this);
+    }
+    std::function<void(Recorder&)> onAwake, onStart, onUpdate, onDestroyed;
 
 private:
     void note(const char* hook) { journal.push_back(gameObject().name() + "." + hook); }
@@ -132,6 +141,43 @@ TEST_F(LifecycleTest, DisabledComponentsSkipUpdatesButKeepTheirObject) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a.disable", "a.enable", "a.update"}));
 }
 
+TEST_F(LifecycleTest, AComponentToggledInItsStartHookUpdatesOncePerFrame) {
+    GameObject* a = world.createObject("a");
+    a->addComponent<Recorder>()->onStart = [](Recorder& self) {
+        self.gameObject().setActive(false);
+        self.gameObject().setActive(true);
+    };
+    frame();
+    journal.clear();
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.update"}));
+    world.destroy(a);
+    frame();
+    frame();  // no update list still holds the freed component
+}
+
+TEST_F(LifecycleTest, AnActivatedTreeIsActiveThroughoutWhenItsHooksRun) {
+    GameObject* parent = world.createObject("parent");
+    parent->setActive(false);
+    world.createObject("child", parent)->addComponent<Recorder>();
+    std::size_t seen = 0;
+    parent->addComponent<Recorder>()->onAwake = [&](Recorder& self) {
+        seen = self.gameObject().getComponentsInChildren<Recorder>().size();
+    };
+    parent->setActive(true);
+    EXPECT_EQ(seen, 2u);
+}
+
+TEST_F(LifecycleTest, ComponentsAddedByTheHooksOfADyingObjectDieWithIt) {
+    GameObject* a = world.createObject("a");
+    a->addComponent<Recorder>()->onDestroyed = [](Recorder& self) {
+        for (int i = 0; i < 8; ++i) self.gameObject().addComponent<Recorder>();
+    };
+    world.destroy(a);
+    frame();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.destroy"), 9);
+}
+
 class Greeter : public Component {
 public:
     static void describe(ClassBuilder<Greeter>& c) {
@@ -179,6 +225,18 @@ TEST_F(LifecycleTest, TransformsComposeThroughParents) {
     child->setParent(nullptr, true);
     EXPECT_NEAR(glm::distance(child->transform().position(), glm::vec3(0, 5, 0)), 0, 1e-5);
     EXPECT_EQ(world.activeScene().roots().size(), 2u);
+}
+
+TEST_F(LifecycleTest, LookAtTurnsForwardToTheTargetEvenAlongTheUpAxis) {
+    Transform& t = world.createObject("eye")->transform();
+    t.setPosition({1, 2, 3});
+    for (glm::vec3 dir : {glm::vec3(1, 0, 1), glm::vec3(0, -1, 0), glm::vec3(0, 1, 0),
+                          glm::vec3(0, -1, 0), glm::vec3(0.001f, 1, 0)}) {
+        t.lookAt(t.position() + 5.f * dir);
+        EXPECT_NEAR(glm::distance(t.forward(), glm::normalize(dir)), 0, 1e-5)
+            << dir.x << "," << dir.y << "," << dir.z;
+        EXPECT_NEAR(glm::length(t.rotation()), 1, 1e-5);
+    }
 }
 
 TEST_F(LifecycleTest, LookUpsByNameTagAndType) {

@@ -25,16 +25,28 @@ public:
     int frames = 0;
 };
 
+// Looks an object up by name when it wakes, as scripts that wire themselves do.
+class Seeker : public Component {
+public:
+    static void describe(ClassBuilder<Seeker>& c) { c.field("target", &Seeker::target); }
+    void awake() override { found = world().find(target) != nullptr; }
+    std::string target;
+    bool found = false;
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     static std::shared_ptr<Resources> content() {
-        registerComponents<SceneLoader>();
+        registerComponents<SceneLoader, Seeker>();
         auto r = std::make_shared<Resources>();
-        r->setBuildList({"First", "Second"});
+        r->setBuildList({"First", "Second", "Third"});
         r->addScene("First", json::parse(R"({"objects": [
             {"name": "Keeper", "components": [{"type": "SceneLoader", "keep": true}]},
             {"name": "Loader", "components": [{"type": "SceneLoader", "next": "Second"}]}]})"));
         r->addScene("Second", json::parse(R"({"objects": [{"name": "Hello"}]})"));
+        r->addScene("Third", json::parse(R"({"objects": [
+            {"name": "Seeker", "components": [{"type": "Seeker", "target": "Later/inner"}]},
+            {"name": "Later", "children": [{"name": "inner"}]}]})"));
         return r;
     }
     World world{WorldOptions{.resources = content()}};
@@ -75,6 +87,24 @@ TEST_F(SceneTest, LoadsByPositionAndRefusesUnknownScenes) {
     world.findRoot("Loader")->getComponent<SceneLoader>()->next.clear();
     world.tick(1.0 / 60);
     EXPECT_EQ(world.activeScene().name(), "Second");
+}
+
+TEST_F(SceneTest, EveryObjectOfALoadedSceneIsFindableWhenTheFirstHooksRun) {
+    world.loadScene("Third");
+    world.tick(1.0 / 60);
+    EXPECT_TRUE(world.findRoot("Seeker")->getComponent<Seeker>()->found);
+}
+
+TEST(SceneLoad, ABuildListEntryWithoutSceneDataIsReportedNotLoaded) {
+    auto r = std::make_shared<Resources>();
+    r->setBuildList({"Ghost"});
+    World world(WorldOptions{.resources = r});
+    MemoryLogSink logged(world.log());
+    world.createObject("Stays");
+    world.tick(1.0 / 60);
+    EXPECT_TRUE(logged.contains("Scene \"Ghost\" has no data"))
+        << testing::PrintToString(logged.lines());
+    EXPECT_NE(world.findRoot("Stays"), nullptr);
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST_F(NavAgentTest, StopsAtTheStoppingDistance) {
         glm::vec3 end;
     };
     for (const Case& c : {Case{{0, 0, 0}, 0.f, {10, 0, 0}}, Case{{0, 0, 0}, 1.5f, {8.5f, 0, 0}},
-                          Case{{9, 0, 0}, 1.5f, {9, 0, 0}}}) {
+                          Case{{9, 0, 0}, 1.5f, {9, 0, 0}},
+                          Case{{0, 0, 0}, -1.f, {10, 0, 0}}}) {  // below 0 counts as 0
         agent->warp(c.start);
         agent->stoppingDistance = c.stoppingDistance;
         agent->setDestination({10, 0, 0});

@@ -93,6 +93,29 @@ TEST_F(RoutineTest, EndsWithItsOwnerOrWhenItsObjectIsDeactivated) {
     EXPECT_EQ(world.routines().count(), 0u);
 }
 
+TEST(Routine, AGameEndingMidRoutineUnwindsTheInnermostFirst) {
+    struct Probe {
+        const char* name;
+        std::vector<std::string>& out;
+        ~Probe() { out.push_back(name); }
+    };
+    std::vector<std::string> unwound;
+    {
+        World world;
+        auto inner = [](std::vector<std::string>& out) -> Routine {
+            Probe probe{"inner", out};
+            for (;;) co_await waitFrame();
+        };
+        world.createObject("runner")->addComponent<Runner>()->startRoutine(
+            [](std::vector<std::string>& out, auto nested) -> Routine {
+                Probe probe{"outer", out};
+                co_await nested(out);
+            }(unwound, inner));
+        world.tick(1.0 / 60);
+    }
+    EXPECT_EQ(unwound, (std::vector<std::string>{"inner", "outer"}));
+}
+
 TEST_F(RoutineTest, StopFromInsideAndFailuresAreContained) {
     MemoryLogSink logged(world.log());
     runner->startRoutine([](Runner* r, std::vector<std::string>& s) -> Routine {

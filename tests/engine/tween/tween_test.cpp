@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "tween_fixture.hpp"
@@ -270,6 +271,26 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweensWhileTheManagerAdvances) {
     EXPECT_EQ(tweens.count(), 0u);
 }
 
+// Notes whether a callback's captures were freed while it was still running.
+bool updateRunning = false, freedWhileRunning = false;
+struct Sentinel {
+    ~Sentinel() { freedWhileRunning = freedWhileRunning || updateRunning; }
+};
+
+TEST_F(TweenTest, AnUpdateCallbackMayReplaceItself) {
+    Tween t = tweens.localMove(box, {1, 0, 0}, 1.f);
+    int calls = 0;
+    t.onUpdate([t, &calls, sentinel = std::make_shared<Sentinel>()]() mutable {
+        updateRunning = true;
+        ++calls;
+        t.onUpdate(nullptr);  // drops this very callback
+        updateRunning = false;
+    });
+    run(0.5);
+    EXPECT_FALSE(freedWhileRunning);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(TweenTest, DrivesRotationFadeAndUiRectangles) {
     Glow* glow = box->addComponent<Glow>();
     GameObject* panel = world.createObject("panel");
@@ -293,6 +314,30 @@ TEST_F(TweenTest, DrivesRotationFadeAndUiRectangles) {
     EXPECT_NEAR(p.x, 10.f, 1e-4f);
     EXPECT_NEAR(p.y, 4.f, 1e-4f);
     EXPECT_NEAR(p.z, 0.f, 1e-4f);
+}
+
+TEST_F(TweenTest, RotationTurnsAboutTheAxisTheShortWayUnlessGivenFrom) {
+    // A yaw past 90 degrees reads back as other angles (120 as 180, 60, 180).
+    struct Case {
+        glm::vec3 start, to;
+        std::optional<glm::vec3> from;
+        float midYaw;
+    };
+    for (const Case& c :
+         {Case{{0, 120, 0}, {0, 150, 0}, {}, 135}, Case{{0, 170, 0}, {0, -170, 0}, {}, 180},
+          Case{{0, 0, 0}, {0, 270, 0}, glm::vec3(0), 135}}) {
+        SCOPED_TRACE(testing::Message() << "yaw " << c.start.y << " to " << c.to.y);
+        box->transform().setLocalEulerAngles(c.start);
+        Tween t = tweens.localRotate(box, c.to, 1.f).ease(Ease::Linear);
+        if (c.from) t.from(*c.from);
+        run(0.5);
+        const glm::vec3 forward = box->transform().forward(), up = box->transform().up();
+        const float yaw = glm::radians(c.midYaw);
+        EXPECT_NEAR(forward.x, std::sin(yaw), 1e-4f);
+        EXPECT_NEAR(forward.z, std::cos(yaw), 1e-4f);
+        EXPECT_NEAR(up.y, 1.f, 1e-4f) << "it tumbled";
+        run(0.5);
+    }
 }
 
 }  // namespace
