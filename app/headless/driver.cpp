@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/headless/inspect.hpp"
+#include "app/headless/object_json.hpp"
 #include "app/headless/selector.hpp"
 #include "app/headless/tokenize.hpp"
 #include "engine/input/input.hpp"

@@ -1,17 +1,38 @@
 #include "engine/core/transform.hpp"
 
+#include <cmath>
+
+#define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
 
 #include "engine/core/game_object.hpp"
 
 namespace engine {
 
+glm::quat quatFromEuler(const glm::vec3& degrees) {
+    glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 eulerFromQuat(const glm::quat& rotation) {
+    float y = 0, x = 0, z = 0;
+    glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), y, x, z);
+    auto turn = [](float radians) {
+        float d = std::fmod(glm::degrees(radians), 360.f);
+        d = d < 0 ? d + 360.f : d;
+        return d >= 360.f ? 0.f : d;
+    };
+    return {turn(x), turn(y), turn(z)};
+}
+
 glm::vec3 Transform::localEulerAngles() const {
-    return glm::degrees(glm::eulerAngles(rotation_));
+    return eulerFromQuat(rotation_);
 }
 
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
-    rotation_ = glm::quat(glm::radians(degrees));
+    rotation_ = quatFromEuler(degrees);
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -48,11 +69,11 @@ void Transform::setRotation(const glm::quat& world) {
 }
 
 glm::vec3 Transform::eulerAngles() const {
-    return glm::degrees(glm::eulerAngles(rotation()));
+    return eulerFromQuat(rotation());
 }
 
 void Transform::setEulerAngles(const glm::vec3& degrees) {
-    setRotation(glm::quat(glm::radians(degrees)));
+    setRotation(quatFromEuler(degrees));
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -62,7 +83,7 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::rotate(const glm::vec3& eulerDegrees) {
-    rotation_ = rotation_ * glm::quat(glm::radians(eulerDegrees));
+    rotation_ = rotation_ * quatFromEuler(eulerDegrees);
 }
 
 void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {

@@ -7,6 +7,12 @@ namespace engine {
 
 class GameObject;
 
+// Euler angles in degrees are applied Z, then X, then Y (the heading
+// outermost), and read back in 0..360, so the Y angle is a heading all the way
+// round.
+glm::quat quatFromEuler(const glm::vec3& degrees);
+glm::vec3 eulerFromQuat(const glm::quat& rotation);
+
 // Position, rotation and scale relative to the parent. World values are
 // derived by walking up the parents; trees here are shallow.
 class Transform {

@@ -28,7 +28,7 @@ glm::vec3 nearestAngles(const glm::vec3& current, const glm::vec3& target) {
         return angles;
     };
     const glm::vec3 same = near(current);
-    const glm::vec3 other = near({current.x + 180.f, 180.f - current.y, current.z + 180.f});
+    const glm::vec3 other = near({180.f - current.x, current.y + 180.f, current.z + 180.f});
     return glm::distance(same, target) <= glm::distance(other, target) ? same : other;
 }
 

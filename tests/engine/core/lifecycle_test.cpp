@@ -267,3 +267,26 @@ TEST_F(LifecycleTest, LongFramesAreClampedForGameTimeOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Transform, EulerAnglesReadBackAsTheyWereSetWithTheHeadingAllTheWayRound) {
+    World world;
+    Transform& t = world.createObject("o")->transform();
+    const glm::vec3 cases[] = {{0, 120, 0}, {0, 270, 0}, {30, 200, 0}, {10, 350, 45}, {300, 90, 5}};
+    for (const glm::vec3& angles : cases) {
+        t.setLocalEulerAngles(angles);
+        glm::vec3 back = t.localEulerAngles();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(back[i], angles[i], 1e-3) << "axis " << i << " of " << angles.y;
+    }
+    // Y turns about the world up axis: a heading of 90 faces +X.
+    t.setEulerAngles({0, 90, 0});
+    EXPECT_NEAR(glm::distance(t.forward(), glm::vec3(1, 0, 0)), 0, 1e-5);
+    // The heading is applied last, so a pitch tilts along the heading.
+    t.setEulerAngles({-30, 90, 0});
+    EXPECT_GT(t.forward().y, 0.4f);
+    EXPECT_GT(t.forward().x, 0.8f);
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-#include "app/headless/inspect.hpp"
+#include "app/headless/object_json.hpp"
 
 #include "engine/core/world.hpp"
 
