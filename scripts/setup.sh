@@ -7,7 +7,7 @@ build=${1:-build}
 
 packages=(
   build-essential cmake ninja-build pkg-config time
-  nlohmann-json3-dev libglm-dev libsqlite3-dev libcurl4-openssl-dev libpng-dev libstb-dev
+  nlohmann-json3-dev libglm-dev libsqlite3-dev libcurl4-openssl-dev libpng-dev zlib1g-dev libstb-dev
   libbullet-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libtweeny-dev
 )
 missing=()
