@@ -6,16 +6,6 @@ namespace headless {
 
 namespace {
 
-engine::GameObject* firstWhere(engine::World& world, bool includeInactive, auto&& matches) {
-    engine::GameObject* found = nullptr;
-    world.forEachObject(
-        [&](engine::GameObject& o) {
-            if (!found && matches(o)) found = &o;
-        },
-        includeInactive);
-    return found;
-}
-
 Selection head(engine::World& world, std::string_view first) {
     if (first.starts_with('#')) {
         std::string_view tag = first.substr(1);
@@ -26,14 +16,14 @@ Selection head(engine::World& world, std::string_view first) {
         std::string_view className = first.substr(1);
         if (!engine::ComponentRegistry::instance().find(className))
             return {nullptr, "no component class \"" + std::string(className) + "\""};
-        auto* o = firstWhere(world, true,
-                             [&](engine::GameObject& g) { return g.getComponent(className); });
+        auto* o = world.findFirst(
+            [&](engine::GameObject& g) { return g.getComponent(className) != nullptr; }, true);
         if (o) return {o, ""};
         return {nullptr, "no object carries a " + std::string(className)};
     }
     if (auto* o = world.alias(first)) return {o, ""};
     if (auto* o = world.findRoot(first)) return {o, ""};
-    if (auto* o = firstWhere(world, true, [&](engine::GameObject& g) { return g.name() == first; }))
+    if (auto* o = world.findFirst([&](engine::GameObject& g) { return g.name() == first; }, true))
         return {o, ""};
     return {nullptr, "no object \"" + std::string(first) + "\""};
 }

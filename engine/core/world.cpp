@@ -341,14 +341,28 @@ void World::applySceneLoad() {
 
 // ---- look-ups ---------------------------------------------------------------
 
-void World::forEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) {
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (o.destroyQueued_ || (!includeInactive && !o.activeInHierarchy_)) return;
-        visit(o);
-        for (std::size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+GameObject* World::findFirst(const std::function<bool(GameObject&)>& matches,
+                             bool includeInactive) {
+    std::function<GameObject*(GameObject&)> walk = [&](GameObject& o) -> GameObject* {
+        if (o.destroyQueued_ || (!includeInactive && !o.activeInHierarchy_)) return nullptr;
+        if (matches(o)) return &o;
+        for (std::size_t i = 0; i < o.children_.size(); ++i)
+            if (GameObject* found = walk(*o.children_[i])) return found;
+        return nullptr;
     };
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()})
-        for (std::size_t i = 0; i < scene->roots_.size(); ++i) walk(*scene->roots_[i]);
+        for (std::size_t i = 0; i < scene->roots_.size(); ++i)
+            if (GameObject* found = walk(*scene->roots_[i])) return found;
+    return nullptr;
+}
+
+void World::forEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) {
+    findFirst(
+        [&](GameObject& o) {
+            visit(o);
+            return false;
+        },
+        includeInactive);
 }
 
 GameObject* World::findRoot(std::string_view name) {
@@ -362,23 +376,11 @@ GameObject* World::find(std::string_view name) {
         GameObject* o = root ? root->find(name.substr(slash + 1)) : nullptr;
         return o && o->activeInHierarchy() ? o : nullptr;
     }
-    GameObject* found = nullptr;
-    forEachObject(
-        [&](GameObject& o) {
-            if (!found && o.name() == name) found = &o;
-        },
-        false);
-    return found;
+    return findFirst([&](GameObject& o) { return o.name() == name; });
 }
 
 GameObject* World::findWithTag(std::string_view tag) {
-    GameObject* found = nullptr;
-    forEachObject(
-        [&](GameObject& o) {
-            if (!found && o.tag() == tag) found = &o;
-        },
-        false);
-    return found;
+    return findFirst([&](GameObject& o) { return o.tag() == tag; });
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) {

@@ -103,6 +103,9 @@ public:
 
     // Look-ups, in scene order (the loaded scene, then the persistent one).
     void forEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = true);
+    // The first object for which `matches` is true; the walk stops there.
+    GameObject* findFirst(const std::function<bool(GameObject&)>& matches,
+                          bool includeInactive = false);
     GameObject* findRoot(std::string_view name);
     GameObject* find(
         std::string_view name);  // an active object by "/"-path from a root, or by name
@@ -199,15 +202,14 @@ T& World::service() {
 template <class T>
 T* World::findObjectOfType(bool includeInactive) {
     T* found = nullptr;
-    forEachObject(
+    findFirst(
         [&](GameObject& o) {
-            if (found) return;
-            if (!includeInactive && !o.activeInHierarchy()) return;
             for (auto* t : o.getComponents<T>())
                 if (includeInactive || t->enabled()) {
                     found = t;
-                    return;
+                    return true;
                 }
+            return false;
         },
         includeInactive);
     return found;
@@ -218,7 +220,6 @@ std::vector<T*> World::findObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
     forEachObject(
         [&](GameObject& o) {
-            if (!includeInactive && !o.activeInHierarchy()) return;
             for (auto* t : o.getComponents<T>())
                 if (includeInactive || t->enabled()) found.push_back(t);
         },
