@@ -221,6 +221,13 @@ void World::destroy(GameObject* object) {
     destroyObjects_.emplace_back(object);
 }
 
+void World::destroy(GameObject* object, double delay) {
+    if (!object) return;
+    scheduler_.add(nullptr,
+                   {[this, target = Handle<GameObject>(object)] { destroy(target.get()); }, delay},
+                   time_);
+}
+
 void World::destroy(Component* component) {
     if (!component || component->destroyQueued_) return;
     destroyComponents_.emplace_back(component);

@@ -84,6 +84,8 @@ public:
                                 std::string_view source = "object");
     // Destruction happens at the end of the frame.
     void destroy(GameObject* object);
+    // After `delay` seconds of game time; nothing if the object is gone by then.
+    void destroy(GameObject* object, double delay);
     void destroy(Component* component);
     void dontDestroyOnLoad(GameObject& object);
 

@@ -12,9 +12,12 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<std::string> readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    return bytes;
 }
 
 std::uint32_t bigEndian32(const unsigned char* p) {
@@ -44,19 +47,28 @@ std::optional<glm::vec2> pngSize(const fs::path& file) {
     return glm::vec2(bigEndian32(header + 16), bigEndian32(header + 20));
 }
 
+// Walks the chunk headers only: the samples themselves are never read here.
 std::optional<double> wavLength(const fs::path& file) {
-    auto bytes = readFile(file);
-    if (!bytes || bytes->size() < 12) return std::nullopt;
-    auto* p = reinterpret_cast<const unsigned char*>(bytes->data());
-    if (bytes->compare(0, 4, "RIFF") != 0 || bytes->compare(8, 4, "WAVE") != 0) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    char riff[12];
+    if (!in.read(riff, sizeof riff) || std::string_view(riff, 4) != "RIFF" ||
+        std::string_view(riff + 8, 4) != "WAVE")
+        return std::nullopt;
     std::uint32_t byteRate = 0;
-    for (std::size_t at = 12; at + 8 <= bytes->size();) {
-        std::string_view id(bytes->data() + at, 4);
-        std::uint32_t size = littleEndian32(p + at + 4);
-        if (id == "fmt " && at + 20 <= bytes->size()) byteRate = littleEndian32(p + at + 16);
+    unsigned char chunk[8];
+    while (in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) {
+        std::string_view id(reinterpret_cast<const char*>(chunk), 4);
+        std::uint32_t size = littleEndian32(chunk + 4);
         if (id == "data")
             return byteRate ? std::optional<double>(double(size) / byteRate) : std::nullopt;
-        at += 8 + size + (size & 1);
+        std::streamoff skip = size + (size & 1);
+        if (id == "fmt " && size >= 12) {
+            unsigned char format[12];
+            if (!in.read(reinterpret_cast<char*>(format), sizeof format)) return std::nullopt;
+            byteRate = littleEndian32(format + 8);
+            skip -= sizeof format;
+        }
+        in.seekg(skip, std::ios::cur);
     }
     return std::nullopt;
 }

@@ -33,6 +33,7 @@ public:
 
     LocalDateTime now() const;
     std::int64_t nowSeconds() const { return static_cast<std::int64_t>(seconds_); }
+    double nowSecondsExact() const { return seconds_; }  // with the fraction of the second
     void set(const LocalDateTime& time) {
         seconds_ = static_cast<double>(time.secondsSinceEpoch());
     }

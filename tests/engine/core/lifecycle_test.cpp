@@ -116,6 +116,24 @@ TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAtEndOfFrame) {
     frame();  // the victim's update slot is gone, nothing runs on freed memory
 }
 
+TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
+    Handle<GameObject> timed(world.createObject("timed"));
+    Handle<GameObject> early(world.createObject("early"));
+    world.destroy(timed.get(), 0.5);
+    world.destroy(early.get(), 0.5);
+    world.destroy(early.get());  // already gone when its delay ends
+    world.time().setTimeScale(0.f);
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_TRUE(timed.alive());  // standing time holds it
+    EXPECT_FALSE(early.alive());
+    world.time().setTimeScale(1.f);
+    for (int i = 0; i < 29; ++i) frame();
+    EXPECT_TRUE(timed.alive());
+    frame();
+    frame();
+    EXPECT_FALSE(timed.alive());
+}
+
 TEST_F(LifecycleTest, DestroyingAParentDestroysItsTree) {
     GameObject* parent = world.createObject("parent");
     GameObject* child = world.createObject("child", parent);
