@@ -34,32 +34,40 @@ static int remove_entry(const char* path, const struct stat* info, int flag, str
     return remove(path);
 }
 
-/* One game: a call to the counter's named method comes back as a message. */
-static void count_once(const char* data, const char* content, const char* expected) {
+/* One game: a rewarded video asked for through a named method, answered by
+   the host through the receiver, paid and reported back as a message. */
+static void video_round_trip(const char* data, const char* content) {
     struct received got = {0, "", ""};
     cm_game* game = cm_game_create_with_content(data, content);
     CHECK(game != NULL);
     if (!game) return;
     cm_game_set_message_handler(game, on_message, &got);
     cm_game_advance(game, 0.5);
-    cm_game_call(game, "Counter", "Increment", NULL);
-    CHECK(got.count == 0); /* delivered at the start of the next frame */
+    CHECK(got.count == 2); /* the receiver's "onReady", the panel's channel request */
+    CHECK(strcmp(got.name, "onChannelInfo") == 0);
+
+    cm_game_call(game, "Brawn", "GetBrawn", NULL);
+    CHECK(got.count == 2); /* delivered at the start of the next frame */
     cm_game_advance(game, 1.0 / 60);
-    CHECK(got.count == 1);
-    CHECK(strcmp(got.name, "onPong") == 0);
-    CHECK(strcmp(got.parameter, expected) == 0);
+    CHECK(got.count == 3);
+    CHECK(strcmp(got.name, "TestADShowVideo") == 0);
+    CHECK(strcmp(got.parameter, "Brawns") == 0);
+    cm_game_call(game, "ClientIdeMessage", "callMsg", "watched");
+    cm_game_advance(game, 1.0 / 60);
+    CHECK(got.count == 4);
+    CHECK(strcmp(got.name, "ADShowAlert") == 0); /* the reward's report */
 
     /* Calls that reach nothing are dropped. */
-    cm_game_call(game, "Nobody", "Increment", "text");
-    cm_game_call(game, NULL, "Increment", NULL);
-    cm_game_call(game, "Counter", NULL, NULL);
+    cm_game_call(game, "Nobody", "GetBrawn", "text");
+    cm_game_call(game, NULL, "GetBrawn", NULL);
+    cm_game_call(game, "Brawn", NULL, NULL);
     cm_game_advance(game, 1.0 / 60);
-    CHECK(got.count == 1);
+    CHECK(got.count == 4);
 
     cm_game_set_message_handler(game, NULL, NULL);
-    cm_game_call(game, "Counter", "Increment", NULL);
+    cm_game_call(game, "Brawn", "GetBrawn", NULL);
     cm_game_advance(game, 1.0 / 60);
-    CHECK(got.count == 1);
+    CHECK(got.count == 4);
     cm_game_destroy(game);
 }
 
@@ -81,10 +89,9 @@ static void end_from_handler(const char* data, const char* content) {
     struct ending e = {cm_game_create_with_content(data, content), 0};
     CHECK(e.game != NULL);
     if (!e.game) return;
-    cm_game_set_message_handler(e.game, end_game, &e);
-    cm_game_call(e.game, "Counter", "Increment", NULL);
+    cm_game_set_message_handler(e.game, end_game, &e); /* "onReady" ends it */
     cm_game_advance(e.game, 1.0);
-    CHECK(e.count == 1);
+    CHECK(e.count == 2); /* the rest of that frame still spoke: the channel request */
 }
 
 int main(int argc, char** argv) {
@@ -98,16 +105,13 @@ int main(int argc, char** argv) {
     /* NULL games are harmless. */
     cm_game_set_message_handler(NULL, on_message, NULL);
     cm_game_advance(NULL, 1.0);
-    cm_game_call(NULL, "Counter", "Increment", NULL);
+    cm_game_call(NULL, "Brawn", "GetBrawn", NULL);
     cm_game_destroy(NULL);
     CHECK(cm_game_create_with_content(data, "/no/such/content") == NULL);
 
-    count_once(data, argv[1], "1");
-    /* The store was flushed when the game ended: the count goes on. The
-       second game's third call (without a handler) counted too. */
-    count_once(data, argv[1], "3");
+    video_round_trip(data, argv[1]);
     end_from_handler(data, argv[1]);
-    count_once(data, argv[1], "6"); /* the game that ended itself saved its count */
+    video_round_trip(data, argv[1]); /* a second game in the same process starts afresh */
 
     nftw(data, remove_entry, 8, FTW_DEPTH | FTW_PHYS);
     if (failures) fprintf(stderr, "%d checks failed\n", failures);

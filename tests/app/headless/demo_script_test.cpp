@@ -11,7 +11,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The built executable on the repository's demo script, as the README runs it.
+// The built executable on the repository's demo script, as the README runs it:
+// a first start from the gate to mission 1.
 TEST(DemoScript, RunsEndToEnd) {
     support::TempFolder data;
     std::string command = std::string("'") + CITYMISSIONS_EXE + "' --headless --script '" +
@@ -34,16 +35,20 @@ TEST(DemoScript, RunsEndToEnd) {
             if (l["type"] == type) return l;
         return Json();
     };
-    EXPECT_EQ(first("scene")["name"], "Demo");
-    EXPECT_EQ(first("object")["text"], "City Missions");
-    EXPECT_EQ(first("send")["param"], "1");
-    EXPECT_EQ(first("value"),
-              Json::parse(R"({"t": 0.5, "type": "value", "key": "DemoTaps", "value": 1})"));
+    std::vector<std::string> scenes;
+    std::vector<Json> values, objects;
+    for (const auto& l : lines) {
+        if (l["type"] == "scene") scenes.push_back(l["name"]);
+        if (l["type"] == "value") values.push_back(l["value"]);
+        if (l["type"] == "object") objects.push_back(l);
+    }
     EXPECT_EQ(first("error"), Json());
-    bool labelShown = false;
-    for (const auto& l : lines)
-        labelShown |= l["type"] == "object" && l.value("text", "") == "Taps: 1";
-    EXPECT_TRUE(labelShown) << out;
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Gate", "Start", "Menu", "LoadScene", "Level1"}));
+    EXPECT_EQ(values, (std::vector<Json>{10, 9}));
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0]["text"], "10/10");
+    EXPECT_EQ(objects[1]["interactable"], true);
+    EXPECT_EQ(objects[2]["active"], true);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Wall time of a whole `--headless` process from start to just past the menu's
+# first frame (the start bar's waits pass as virtual time); median of 5 runs.
+# The goal is at most 30 ms.
+# usage: bench/startup.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+exe="$build/app/citymissions"
+[[ -x "$exe" ]] || { echo "no $exe: build the project first" >&2; exit 2; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+# The bar fills in about 1.0 s of virtual time; the menu's first frame follows.
+printf 'wait 1.05\nquit\n' >"$work/script.txt"
+times=()
+for _ in 1 2 3 4 5; do
+    rm -rf "$work/store"
+    start=$(date +%s%N)
+    "$exe" --headless --script "$work/script.txt" --data-dir "$work/store" --seed 1 >"$work/out.txt"
+    end=$(date +%s%N)
+    grep -q '"name":"Menu"' "$work/out.txt" || { echo "the menu was not reached" >&2; exit 1; }
+    times+=($(((end - start) / 1000)))
+done
+median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
+echo "start to menu: $((median / 1000)).$(printf '%03d' $((median % 1000))) ms (median of 5; goal: at most 30 ms)"
+(( median <= 30000 ))

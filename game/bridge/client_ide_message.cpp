@@ -1,0 +1,176 @@
+#include "game/bridge/client_ide_message.hpp"
+
+#include <utility>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/world.hpp"
+#include "engine/json/read_json.hpp"
+#include "game/bridge/client_ide.hpp"
+#include "game/bridge/client_ide_system.hpp"
+
+namespace game {
+
+namespace {
+
+struct ReceiverInstance {
+    engine::Handle<ClientIdeMessage> receiver;
+};
+
+// The views these callbacks drive are found by class name, so that the bridge
+// does not depend on them; when none is live the call is skipped.
+void forward(engine::World& world, std::string_view className, std::string_view method,
+             std::string_view text = "") {
+    engine::Component* target = nullptr;
+    world.findFirst([&](engine::GameObject& o) {
+        target = o.getComponent(className);
+        return target != nullptr;
+    });
+    if (!target) return;
+    if (const engine::MethodInfo* m = target->classInfo().method(method))
+        m->call(*target, text);
+    else
+        world.log().warning("ClientIdeMessage: " + std::string(className) + " has no method \"" +
+                            std::string(method) + "\"");
+}
+
+std::optional<std::vector<std::string>> readPaths(std::string_view text) {
+    engine::JsonReadResult parsed = engine::readJson(text);
+    if (!parsed || !parsed.value->is_array()) return std::nullopt;
+    std::vector<std::string> paths;
+    for (const auto& item : *parsed.value) {
+        if (!item.is_string()) return std::nullopt;
+        paths.push_back(item.get<std::string>());
+    }
+    return paths;
+}
+
+}  // namespace
+
+void ClientIdeMessage::describe(engine::ClassBuilder<ClientIdeMessage>& c) {
+    c.method("callMsg", &ClientIdeMessage::callMsg)
+        .method("callFail", &ClientIdeMessage::callFail)
+        .method("callChannel", &ClientIdeMessage::callChannel)
+        .method("callYSVal", &ClientIdeMessage::callYSVal)
+        .method("callAbPath", &ClientIdeMessage::callAbPath)
+        .method("abMask", &ClientIdeMessage::abMask)
+        .method("callAcceptOperate", &ClientIdeMessage::callAcceptOperate)
+        .method("callIconNaviteData", &ClientIdeMessage::callIconNaviteData)
+        .method("IconSetActive", &ClientIdeMessage::IconSetActive)
+        .method("hideIconNavite", &ClientIdeMessage::hideIconNavite)
+        .method("callSHowPP", &ClientIdeMessage::callSHowPP)
+        .method("callNaviteData", &ClientIdeMessage::callNaviteData)
+        .method("hideNavite", &ClientIdeMessage::hideNavite);
+}
+
+ClientIdeMessage* ClientIdeMessage::Instance(engine::World& world) {
+    return world.service<ReceiverInstance>().receiver.get();
+}
+
+void ClientIdeMessage::awake() {
+    auto& instance = world().service<ReceiverInstance>().receiver;
+    if (instance && instance.get() != this) {
+        log().info("销毁自身");
+        // Destruction waits for the end of the frame; disabled, senders skip it until then.
+        setEnabled(false);
+        world().destroy(&gameObject());
+        return;
+    }
+    log().info("赋值自身instance");
+    instance = this;
+    world().dontDestroyOnLoad(gameObject());
+    channel_ = ChannelObj{};
+    ClientIdeSystem::Control(world(), ClientIde::Ready);
+}
+
+// Every callback is taken out of its slot before it runs, so that it may send a
+// new request or destroy things.
+
+void ClientIdeMessage::callMsg(std::string_view info) {
+    log().info("接收成功");
+    if (info.empty() || !Action) return;
+    std::exchange(Action, nullptr)(true);
+}
+
+void ClientIdeMessage::callFail(std::string_view info) {
+    log().info("err：" + std::string(info));
+    if (!Action) return;
+    std::exchange(Action, nullptr)(false);
+}
+
+void ClientIdeMessage::callChannel(std::string_view info) {
+    ChannelRead read = readChannelSettings(info, channel_);
+    switch (read.outcome) {
+        case ChannelRead::Defaults:
+            log().info("使用默认参数");
+            break;
+        case ChannelRead::Applied:
+            break;
+        case ChannelRead::StoppedAtKey:
+            log().warning("callChannel: stopped at \"" + read.key + "\": " + read.error);
+            return;
+        case ChannelRead::NotJson:
+            log().warning("callChannel: not JSON: " + read.error);
+            return;
+    }
+    answerOldestChannelRequest();
+}
+
+void ClientIdeMessage::answerOldestChannelRequest() {
+    if (ActionCh.empty()) return;
+    auto callback = std::move(ActionCh.front());
+    ActionCh.pop_front();
+    // A record of its own: what the callback does cannot change it under it.
+    const ChannelObj settings = channel_;
+    if (callback) callback(settings);
+}
+
+void ClientIdeMessage::callYSVal(std::string_view text) {
+    if (text.empty()) log().info("没有接收到参数");
+    if (!ActionString) return;
+    std::exchange(ActionString, nullptr)(std::string(text));
+}
+
+void ClientIdeMessage::callAbPath(std::string_view paths) {
+    auto list = readPaths(paths);
+    if (!list) {
+        log().warning("callAbPath: expected a JSON array of texts, dropped");
+        return;
+    }
+    if (!ActionAb) return;
+    std::exchange(ActionAb, nullptr)(*list);
+}
+
+void ClientIdeMessage::abMask(std::string_view) {
+    forward(world(), "JADMask", "HideView");
+}
+
+void ClientIdeMessage::callAcceptOperate(std::string_view operation) {
+    forward(world(), "JOperateFunction", "AcceptOperate", operation);
+}
+
+void ClientIdeMessage::callIconNaviteData(std::string_view json) {
+    forward(world(), "KVXIconNaviteAdView", "Show", json);
+}
+
+void ClientIdeMessage::IconSetActive(std::string_view active) {
+    forward(world(), "KVXIconNaviteAdView", "SetRootActive", active == "true" ? "true" : "false");
+}
+
+void ClientIdeMessage::hideIconNavite(std::string_view) {
+    forward(world(), "KVXIconNaviteAdView", "HideAndReset");
+}
+
+void ClientIdeMessage::callSHowPP(std::string_view how) {
+    forward(world(), "JPrivacyPolicy", how == "jump" ? "openGame" : "showPPScene");
+}
+
+void ClientIdeMessage::callNaviteData(std::string_view json) {
+    log().info("接受到调用命令================>");
+    forward(world(), "KVXNaviteAdView", "Show", json);
+}
+
+void ClientIdeMessage::hideNavite(std::string_view) {
+    forward(world(), "KVXNaviteAdView", "HideAndReset");
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/bridge/register_bridge.hpp"
+
+#include "engine/core/class_info.hpp"
+#include "game/bridge/client_ide_message.hpp"
+#include "game/bridge/language_manager.hpp"
+
+namespace game {
+
+void registerBridgeComponents() {
+    engine::registerComponents<ClientIdeMessage, LanguageManager>();
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "game/game_components.hpp"
+
+#include "engine/core/class_info.hpp"
+#include "game/bridge/register_bridge.hpp"
+#include "game/missions/score.hpp"
+#include "game/panels/game_panel.hpp"
+#include "game/panels/level_panel.hpp"
+#include "game/panels/main_panel.hpp"
+#include "game/shell/bk_music.hpp"
+#include "game/shell/brawn_panel.hpp"
+#include "game/shell/button_anime.hpp"
+#include "game/shell/game_button.hpp"
+#include "game/shell/privacy_gate.hpp"
+#include "game/shell/progress_panels.hpp"
+#include "game/shell/scene_scripts.hpp"
+
+namespace game {
+
+void registerComponents() {
+    registerBridgeComponents();
+    engine::registerComponents<BasePanel, ButtonAnime, GameButton, BKMusic, BarPanel, StartPanel,
+                               LoadPanel, BrawnPanel, JPrivacyPolicy, StartScene, MenuScene,
+                               LoadScene, GameScene, FDScene, FDYScene, DontDestroy>();
+    engine::registerComponents<MainPanel, LevelPanel, UnlockPanel, GamePanel>();
+    engine::registerComponents<score>();
+}
+
+}  // namespace game

@@ -1,0 +1,159 @@
+#include "game/panels/level_panel.hpp"
+
+#include <charconv>
+
+#include "engine/core/world.hpp"
+#include "game/bridge/ad_show.hpp"
+#include "game/bridge/client_ide.hpp"
+#include "game/bridge/client_ide_system.hpp"
+#include "game/panels/main_panel.hpp"
+#include "game/shell/bk_music.hpp"
+#include "game/shell/brawn_manager.hpp"
+#include "game/shell/brawn_panel.hpp"
+#include "game/shell/level_table.hpp"
+#include "game/shell/progress_panels.hpp"
+#include "game/shell/sounds.hpp"
+#include "game/shell/ui_manager.hpp"
+
+namespace game {
+
+void LevelPanel::describe(engine::ClassBuilder<LevelPanel>& c) {
+    c.base<BasePanel>()
+        .field("levelButtons", &LevelPanel::levelButtons)
+        .field("pages", &LevelPanel::pages)
+        .field("CloseBtn", &LevelPanel::CloseBtn)
+        .field("pageIndex", &LevelPanel::pageIndex)
+        .call(
+            "GetClickLevelID",
+            [](LevelPanel& panel, std::string_view text) {
+                int level = 0;
+                auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+                if (error == std::errc() && end == text.data() + text.size())
+                    panel.GetClickLevelID(level);
+                else
+                    panel.log().error("GetClickLevelID: not a level number: " + std::string(text));
+            })
+        .method("UnLocked", &LevelPanel::UnLocked)
+        .method("PagePrev", &LevelPanel::PagePrev)
+        .method("PageNext", &LevelPanel::PageNext);
+}
+
+void LevelPanel::Init() {
+    if (CloseBtn)
+        CloseBtn->onClick.add([this] {
+            AdShow::AdHome(world());
+            UIManager::Instance(world()).HidePanel<LevelPanel>();
+        });
+    LockLevels();
+    SetUnLockingStatus();
+    pageIndex = 0;
+}
+
+void LevelPanel::setLocked(engine::GameObject& levelButton, bool locked) {
+    if (auto* button = levelButton.getComponent<engine::Button>()) button->interactable = !locked;
+    if (engine::GameObject* lock = levelButton.child(1)) lock->setActive(locked);
+}
+
+void LevelPanel::LockLevels() {
+    for (auto& entry : levelButtons)
+        if (entry) setLocked(*entry, true);
+}
+
+void LevelPanel::SetUnLockingStatus() {
+    int unlocked = BrawnManager::Instance(world()).Levels();
+    for (int i = 0; i < unlocked && i < static_cast<int>(levelButtons.size()); ++i)
+        if (levelButtons[i]) setLocked(*levelButtons[i], false);
+}
+
+void LevelPanel::GetClickLevelID(int levelID) {
+    engine::World& w = world();
+    auto& wallet = BrawnManager::Instance(w);
+    auto& ui = UIManager::Instance(w);
+    if (wallet.Brawns() <= 0) {
+        ui.ShowPanel<BrawnPanel>();
+        return;
+    }
+    wallet.setBrawns(wallet.Brawns() - 1);
+    w.settings().setInt(kLevelClick, levelID);
+    w.settings().flush();
+    wallet.tempLevelId = levelID;
+    ui.ShowPanel<LoadPanel>();
+    ui.HidePanel<MainPanel>();
+    ui.HidePanel<LevelPanel>();
+    if (LoadPanel* load = ui.GetPanel<LoadPanel>())
+        load->GoMain([&w] {
+            w.loadScene("LoadScene");
+            playSound(w, kButtonSound);
+        });
+}
+
+void LevelPanel::UnLocked() {
+    UIManager::Instance(world()).ShowPanel<UnlockPanel>();
+}
+
+void LevelPanel::PageNext() {
+    if (pages.empty()) return;
+    if (++pageIndex >= static_cast<int>(pages.size())) pageIndex = 0;
+    showPage();
+}
+
+void LevelPanel::PagePrev() {
+    if (pages.empty()) return;
+    if (--pageIndex < 0) pageIndex = static_cast<int>(pages.size()) - 1;
+    showPage();
+}
+
+void LevelPanel::showPage() {
+    for (auto& page : pages)
+        if (page) page->setActive(false);
+    if (auto& page = pages[pageIndex]) page->setActive(true);
+    AdShow::AdCom(world());
+}
+
+void UnlockPanel::describe(engine::ClassBuilder<UnlockPanel>& c) {
+    c.base<BasePanel>()
+        .field("unLockBtn", &UnlockPanel::unLockBtn)
+        .field("closeBtn", &UnlockPanel::closeBtn)
+        .method("UnLockLevel", &UnlockPanel::UnLockLevel);
+}
+
+void UnlockPanel::Init() {
+    if (closeBtn)
+        closeBtn->onClick.add([this] {
+            UIManager::Instance(world()).HidePanel<UnlockPanel>();
+            playSound(world(), kButtonSound);
+        });
+    if (unLockBtn)
+        unLockBtn->onClick.add([this] {
+            playSound(world(), kButtonSound);
+            UnLockLevel();
+        });
+}
+
+void UnlockPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    AdShow::AdCom(world());
+}
+
+void UnlockPanel::HidePanel(std::function<void()> cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    AdShow::AdHome(world());
+}
+
+void UnlockPanel::UnLockLevel() {
+    engine::World& w = world();
+    ClientIdeSystem::Control(w, ClientIde::TestVideo, "unLock", [&w](bool watched) {
+        if (!watched) {
+            AdShow::AdAlert(w, "解锁关卡失败!", "Unlock level failed!");
+            return;
+        }
+        BrawnManager::Instance(w).NextLevel();
+        auto& ui = UIManager::Instance(w);
+        if (auto* levels = ui.GetPanel<LevelPanel>()) levels->SetUnLockingStatus();
+        ui.HidePanel<UnlockPanel>();
+        AdShow::AdAlert(w, "恭喜成功解锁下一关卡!",
+                        "Congratulations on successfully unlocking the next level!");
+    });
+}
+
+}  // namespace game

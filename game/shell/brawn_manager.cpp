@@ -1,0 +1,104 @@
+#include "game/shell/brawn_manager.hpp"
+
+#include "engine/core/world.hpp"
+
+namespace game {
+
+namespace {
+constexpr const char* kBrawns = "Brawns";
+constexpr const char* kBrawnsTime = "BrawnsTime";
+constexpr const char* kFirstStart = "FirstForestValue";
+}  // namespace
+
+BrawnManager::BrawnManager(engine::World& world) : world_(world), settings_(world.settings()) {}
+
+BrawnManager& BrawnManager::Instance(engine::World& world) {
+    return world.service<BrawnManager>();
+}
+
+void BrawnManager::store(const char* key, int value) {
+    settings_.setInt(key, value);
+    settings_.flush();
+}
+
+int BrawnManager::Coins() {
+    coins = settings_.getInt(CoinsPPName, 0);
+    return coins;
+}
+
+void BrawnManager::setCoins(int value) {
+    coins = value;
+    store(CoinsPPName, value);
+}
+
+int BrawnManager::Brawns() {
+    if (brawns == -1) brawns = settings_.getInt(kBrawns, 0);
+    return brawns;
+}
+
+void BrawnManager::setBrawns(int value) {
+    brawns = value;
+    store(kBrawns, value);
+}
+
+void BrawnManager::AddBrawnByTime(int brawnNum) {
+    setBrawns(Brawns() + brawnNum > BrawnsMax ? BrawnsMax : Brawns() + brawnNum);
+}
+
+void BrawnManager::AddBrawns(int brawnNum) {
+    setBrawns(Brawns() + brawnNum);
+}
+
+const std::string& BrawnManager::GetBrawnsTime() {
+    if (getBrawnsTime.empty()) getBrawnsTime = settings_.getString(kBrawnsTime, "");
+    return getBrawnsTime;
+}
+
+void BrawnManager::setBrawnsTime(std::string stamp) {
+    getBrawnsTime = std::move(stamp);
+    settings_.setString(kBrawnsTime, getBrawnsTime);
+    settings_.flush();
+}
+
+int BrawnManager::Levels() {
+    if (levels == 1) levels = settings_.getInt(levelSaveName, 0);
+    return levels;
+}
+
+void BrawnManager::setLevels(int value) {
+    levels = value;
+    store(levelSaveName, value);
+}
+
+void BrawnManager::NextLevel() {
+    if (Levels() <= 9) setLevels(Levels() + 1);
+}
+
+void BrawnManager::applyFirstStartValues() {
+    setBrawns(BrawnsMax);
+    setBrawnsTime(world_.clock().now().format());
+    setLevels(1);
+    store(kFirstStart, 1);
+}
+
+double BrawnManager::elapsedSinceGrant() {
+    auto stamp = engine::LocalDateTime::parse(GetBrawnsTime());
+    if (!stamp) {
+        world_.log().warning("unreadable brawn time \"" + GetBrawnsTime() + "\": restarted");
+        setBrawnsTime(world_.clock().now().format());
+        return 0;
+    }
+    return world_.clock().nowSecondsExact() - static_cast<double>(stamp->secondsSinceEpoch());
+}
+
+bool BrawnManager::regenerate(double elapsed) {
+    if (elapsed <= BrawnsTime) {
+        nextGetBrawnsTime = elapsed;
+        return false;
+    }
+    AddBrawnByTime(static_cast<int>(static_cast<std::int64_t>(elapsed) / BrawnsTime));
+    setBrawnsTime(world_.clock().now().format());
+    return true;
+}
+
+}  // namespace game

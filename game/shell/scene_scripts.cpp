@@ -1,0 +1,74 @@
+#include "game/shell/scene_scripts.hpp"
+
+#include "engine/core/world.hpp"
+#include "game/bridge/client_ide.hpp"
+#include "game/bridge/client_ide_system.hpp"
+#include "game/panels/game_panel.hpp"
+#include "game/panels/level_panel.hpp"
+#include "game/panels/main_panel.hpp"
+#include "game/shell/level_table.hpp"
+#include "game/shell/progress_panels.hpp"
+#include "game/shell/ui_manager.hpp"
+
+namespace game {
+
+void StartScene::start() {
+    world().time().setTimeScale(1.f);
+    UIManager::Instance(world()).ShowPanel<StartPanel>();
+}
+
+void MenuScene::start() {
+    world().time().setTimeScale(1.f);
+    UIManager::Instance(world()).ShowPanel<MainPanel>();
+    ClientIdeSystem::Control(world(), ClientIde::ReqOperate, 1);
+}
+
+void LoadScene::start() {
+    world().time().setTimeScale(1.f);
+    auto& ui = UIManager::Instance(world());
+    ui.HidePanel<MainPanel>();
+    ui.HidePanel<LevelPanel>();
+    ui.HidePanel<GamePanel>();
+    ui.ShowPanel<LoadPanel>();
+    if (LoadPanel* load = ui.GetPanel<LoadPanel>())
+        load->GoMain([self = engine::Handle<LoadScene>(this)] {
+            if (LoadScene* scene = self.get()) scene->levelstart();
+        });
+}
+
+void LoadScene::levelstart() {
+    int level = world().settings().getInt(kLevelClick, 0);
+    if (auto scene = missionSceneName(level)) {
+        world().loadScene(*scene);
+        return;
+    }
+    // Nothing to load would leave the player here with no way out.
+    world().log().warning("no mission for level " + std::to_string(level) + ": back to the menu");
+    world().loadScene("Menu");
+}
+
+void GameScene::awake() {
+    UIManager::Instance(world()).ShowPanel<GamePanel>();
+}
+
+void GameScene::start() {
+    invoke("ShowAd", 1.0);
+}
+
+void GameScene::ShowAd() {
+    ClientIdeSystem::Control(world(), ClientIde::ReqOperate, 2);
+}
+
+void FDScene::start() {
+    UIManager::Instance(world()).ShowPanel("FDPanel");
+}
+
+void FDYScene::start() {
+    UIManager::Instance(world()).ShowPanel("FDYPanel");
+}
+
+void DontDestroy::awake() {
+    world().dontDestroyOnLoad(gameObject());
+}
+
+}  // namespace game

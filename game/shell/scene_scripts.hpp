@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/class_info.hpp"
+#include "engine/core/component.hpp"
+
+namespace game {
+
+// Each scene's script decides, on the scene's first frame, which panel shows
+// and what the host hears.
+
+class StartScene : public engine::Component {
+public:
+    void start() override;
+};
+
+class MenuScene : public engine::Component {
+public:
+    void start() override;
+};
+
+// Between a panel and a mission: the loading bar, then the mission that the
+// stored level number names.
+class LoadScene : public engine::Component {
+public:
+    static void describe(engine::ClassBuilder<LoadScene>& c) {
+        c.method("levelstart", &LoadScene::levelstart);
+    }
+    void start() override;
+    void levelstart();
+};
+
+class GameScene : public engine::Component {
+public:
+    static void describe(engine::ClassBuilder<GameScene>& c) {
+        c.method("ShowAd", &GameScene::ShowAd);
+    }
+    // The in-game panel shows as the scene is created, before any first frame.
+    void awake() override;
+    void start() override;
+    void ShowAd();
+};
+
+// Scenes that open on a tap-reward panel.
+class FDScene : public engine::Component {
+public:
+    void start() override;
+};
+
+class FDYScene : public engine::Component {
+public:
+    void start() override;
+};
+
+// Keeps its object across scene loads.
+class DontDestroy : public engine::Component {
+public:
+    void awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,395 @@
+#!/usr/bin/env python3
+"""Makes the front end's pictures and sounds under content/.
+
+    python3 scripts/make_assets.py
+
+Pictures are small RGBA PNGs, sounds 16-bit mono WAVs at 22050 Hz. The output
+is the same on every run (no clock, no unseeded randomness), so the committed
+files change only when this script does. Standard library only.
+"""
+
+import math
+import struct
+import wave
+import zlib
+from pathlib import Path
+
+CONTENT = Path(__file__).resolve().parent.parent / "content"
+RATE = 22050
+
+
+class Lcg:
+    """A tiny seeded generator: the same art and noise on every machine."""
+
+    def __init__(self, seed):
+        self.state = seed
+
+    def next(self):
+        self.state = (self.state * 1103515245 + 12345) & 0x7FFFFFFF
+        return self.state / 0x7FFFFFFF
+
+    def between(self, low, high):  # low..high inclusive
+        return low + int(self.next() * (high - low + 1)) % (high - low + 1)
+
+
+# --- pictures -------------------------------------------------------------
+
+
+def write_png(path, width, height, pixels):
+    """pixels: rows of (r, g, b, a) floats in 0..1, top row first."""
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)  # no filter
+        for pixel in row:
+            raw.extend(round(max(0.0, min(1.0, c)) * 255) for c in pixel)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(data)
+
+
+def over(top, bottom):
+    """Porter-Duff "over" of two straight-alpha colours."""
+    ta, ba = top[3], bottom[3]
+    a = ta + ba * (1 - ta)
+    if a == 0:
+        return (0.0, 0.0, 0.0, 0.0)
+    return tuple((top[i] * ta + bottom[i] * ba * (1 - ta)) / a for i in range(3)) + (a,)
+
+
+def render(width, height, layers, samples=4):
+    """Draws layers back to front. A layer is (inside(x, y) -> bool, colour), where
+    colour is a tuple or a function of (x, y); edges are smoothed by supersampling."""
+    rows = []
+    offsets = [(i + 0.5) / samples for i in range(samples)]
+    for py in range(height):
+        row = []
+        for px in range(width):
+            pixel = (0.0, 0.0, 0.0, 0.0)
+            for inside, colour in layers:
+                hits = sum(inside(px + ox, py + oy) for oy in offsets for ox in offsets)
+                if hits:
+                    c = colour(px + 0.5, py + 0.5) if callable(colour) else colour
+                    coverage = hits / (samples * samples)
+                    pixel = over(c[:3] + (c[3] * coverage,), pixel)
+            row.append(pixel)
+        rows.append(row)
+    return rows
+
+
+def rounded_rect(x0, y0, x1, y1, radius):
+    def inside(x, y):
+        cx = min(max(x, x0 + radius), x1 - radius)
+        cy = min(max(y, y0 + radius), y1 - radius)
+        return x0 <= x <= x1 and y0 <= y <= y1 and (x - cx) ** 2 + (y - cy) ** 2 <= radius**2
+
+    return inside
+
+
+def disc(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def polygon(points):
+    def inside(x, y):
+        hit = False
+        j = len(points) - 1
+        for i, (xi, yi) in enumerate(points):
+            xj, yj = points[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                hit = not hit
+            j = i
+        return hit
+
+    return inside
+
+
+def both(a, b):
+    return lambda x, y: a(x, y) and b(x, y)
+
+
+def minus(a, b):
+    return lambda x, y: a(x, y) and not b(x, y)
+
+
+def button():
+    # White so that Image.color tints it; a grey lip at the bottom gives depth.
+    body = rounded_rect(1, 1, 127, 63, 20)
+    face = rounded_rect(1, 1, 127, 57, 20)
+    return 128, 64, render(128, 64, [(body, (0.78, 0.78, 0.78, 1)), (face, (1, 1, 1, 1))])
+
+
+def card():
+    # The level cards are nearly square; the wide button shape would bulge on them.
+    body = rounded_rect(1, 1, 95, 95, 16)
+    face = rounded_rect(1, 1, 95, 89, 16)
+    return 96, 96, render(96, 96, [(body, (0.78, 0.78, 0.78, 1)), (face, (1, 1, 1, 1))])
+
+
+def circle():
+    return 64, 64, render(64, 64, [(disc(32, 33.5, 30), (0.78, 0.78, 0.78, 1)),
+                                   (disc(32, 31, 29), (1, 1, 1, 1))])
+
+
+def coin():
+    mark = rounded_rect(28, 18, 36, 46, 4)
+    return 64, 64, render(64, 64, [
+        (disc(32, 32, 30), (0.80, 0.52, 0.08, 1)),
+        (disc(32, 31, 27), (1.00, 0.80, 0.22, 1)),
+        (disc(32, 31, 20), (0.96, 0.70, 0.14, 1)),
+        (mark, (1.00, 0.88, 0.45, 1)),
+        (disc(22, 20, 4), (1, 1, 1, 0.7)),
+    ])
+
+
+def brawn():
+    bolt = [(38, 2), (12, 36), (29, 36), (22, 62), (52, 24), (34, 24), (44, 2)]
+    inner = [(37, 7), (17, 33), (33, 33), (27, 53), (47, 27), (29, 27), (40, 7)]
+    return 64, 64, render(64, 64, [(polygon(bolt), (0.75, 0.35, 0.05, 1)),
+                                   (polygon(inner), (1.0, 0.82, 0.2, 1))])
+
+
+def lock():
+    ring = minus(disc(32, 26, 17), disc(32, 26, 10))
+    shackle = both(ring, lambda x, y: y <= 30)
+    legs = lambda x, y: 26 <= y <= 36 and (15 <= x <= 22 or 42 <= x <= 49)
+    body = rounded_rect(10, 30, 54, 62, 7)
+    keyhole = lambda x, y: disc(32, 43, 5)(x, y) or (29.5 <= x <= 34.5 and 43 <= y <= 54)
+    return 64, 64, render(64, 64, [
+        (shackle, (0.72, 0.75, 0.80, 1)),
+        (legs, (0.72, 0.75, 0.80, 1)),
+        (body, (0.98, 0.74, 0.18, 1)),
+        (rounded_rect(10, 30, 54, 34, 3), (1.0, 0.86, 0.45, 1)),
+        (keyhole, (0.35, 0.22, 0.05, 1)),
+    ])
+
+
+def gear():
+    def shape(x, y):
+        dx, dy = x - 32, y - 32
+        r = math.hypot(dx, dy)
+        angle = math.atan2(dy, dx) % (2 * math.pi / 8)
+        tooth = abs(angle - math.pi / 8) < 0.22
+        return 8 < r and (r < 21 or (r < 29 and tooth))
+
+    return 64, 64, render(64, 64, [(shape, (1, 1, 1, 1))])
+
+
+def mix(a, b, t):
+    return tuple(a[i] + (b[i] - a[i]) * t for i in range(len(a)))
+
+
+def gradient(stops, height):
+    """stops: (fraction of the height, colour) from the top down."""
+
+    def colour(y):
+        t = y / (height - 1)
+        for (t0, c0), (t1, c1) in zip(stops, stops[1:]):
+            if t <= t1:
+                return mix(c0, c1, (t - t0) / (t1 - t0))
+        return stops[-1][1]
+
+    return colour
+
+
+def skyline(seed, base, min_height, max_height, min_width, max_width, width=256):
+    """Buildings as (x0, x1, top) along the street line `base`."""
+    rng = Lcg(seed)
+    x, buildings = -rng.between(0, 12), []
+    while x < width:
+        w = rng.between(min_width, max_width)
+        buildings.append((x, x + w, base - rng.between(min_height, max_height)))
+        x += w + rng.between(0, 3)
+    return buildings
+
+
+def background(sky, far, near, window, street, seed, sun=None, clouds=(), stars=False):
+    width, height, street_top = 256, 144, 118
+    sky_at = gradient(sky, street_top)
+    rng = Lcg(seed)
+    star_set = {(rng.between(0, 255), rng.between(0, 70)) for _ in range(40)} if stars else set()
+    far_row = skyline(seed + 1, street_top, 30, 70, 14, 26)
+    near_row = skyline(seed + 2, street_top, 14, 50, 18, 34)
+    lit = Lcg(seed + 3)
+
+    def building_at(row, x):
+        for b in row:
+            if b[0] <= x < b[1]:
+                return b
+        return None
+
+    windows = {}
+    for x0, x1, top in near_row:
+        for wy in range(top + 4, street_top - 4, 6):
+            for wx in range(x0 + 3, x1 - 3, 5):
+                if lit.next() < 0.45:
+                    windows.update({(wx + i, wy + j): True for i in range(2) for j in range(3)})
+
+    rows = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            if y >= street_top:
+                colour = street[0] if (y - street_top) != 13 or (x // 10) % 2 else street[1]
+            else:
+                colour = sky_at(y)
+                if (x, y) in star_set:
+                    colour = (1, 1, 0.9)
+                for cx, cy, rx, ry in clouds:
+                    if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1:
+                        colour = mix(colour, (1, 1, 1), 0.85)
+                if sun:
+                    cx, cy, r, tint = sun
+                    d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+                    colour = mix(colour, tint, max(0.0, min(1.0, r + 0.5 - d)))
+                far_b = building_at(far_row, x)
+                if far_b and y >= far_b[2]:
+                    colour = far
+                near_b = building_at(near_row, x)
+                if near_b and y >= near_b[2]:
+                    colour = window if windows.get((x, y)) else near
+            row.append(tuple(colour) + (1.0,))
+        rows.append(row)
+    return width, height, rows
+
+
+def bg_city():
+    return background(sky=[(0, (0.04, 0.06, 0.16)), (1, (0.20, 0.22, 0.42))],
+                      far=(0.13, 0.15, 0.28), near=(0.07, 0.08, 0.15),
+                      window=(1.0, 0.85, 0.45), street=((0.10, 0.10, 0.13), (0.8, 0.8, 0.7)),
+                      seed=11, stars=True)
+
+
+def bg_sunset():
+    return background(sky=[(0, (0.30, 0.18, 0.42)), (0.55, (0.93, 0.45, 0.38)),
+                           (1, (1.0, 0.78, 0.45))],
+                      far=(0.42, 0.20, 0.36), near=(0.20, 0.09, 0.20),
+                      window=(1.0, 0.72, 0.40), street=((0.16, 0.08, 0.15), (0.9, 0.6, 0.4)),
+                      seed=23, sun=(176, 92, 24, (1.0, 0.93, 0.65)))
+
+
+def bg_day():
+    return background(sky=[(0, (0.36, 0.62, 0.92)), (1, (0.78, 0.90, 1.0))],
+                      far=(0.62, 0.72, 0.84), near=(0.36, 0.44, 0.58),
+                      window=(0.80, 0.90, 1.0), street=((0.30, 0.32, 0.34), (0.95, 0.95, 0.9)),
+                      seed=37, clouds=[(40, 22, 22, 7), (60, 18, 16, 6), (170, 30, 26, 8),
+                                       (196, 26, 14, 6)])
+
+
+PICTURES = {
+    "BgCity": bg_city, "BgSunset": bg_sunset, "BgDay": bg_day,
+    "Button": button, "Card": card, "Circle": circle, "Coin": coin, "Brawn": brawn, "Lock": lock,
+    "Gear": gear,
+}
+
+# --- sounds ---------------------------------------------------------------
+
+
+def write_wav(path, samples):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    with wave.open(str(path), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(RATE)
+        out.writeframes(b"".join(
+            struct.pack("<h", round(max(-1.0, min(1.0, s)) * 32767)) for s in samples))
+
+
+def frequency(semitones_from_a4):
+    return 440.0 * 2 ** (semitones_from_a4 / 12)
+
+
+def note(freq, seconds, volume=0.5, decay=6.0, attack=0.005, harmonics=(1.0, 0.3, 0.1)):
+    """A soft plucked tone: a short attack, an exponential decay, and a fade over
+    the last 10 ms so that it ends on silence (no click)."""
+    n = int(seconds * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        env = min(1.0, t / attack) * math.exp(-decay * t) * min(1.0, (n - i) / (0.01 * RATE))
+        wave_value = sum(h * math.sin(2 * math.pi * freq * (k + 1) * t)
+                         for k, h in enumerate(harmonics))
+        out.append(volume * env * wave_value / sum(harmonics))
+    return out
+
+
+def mixdown(length, parts):
+    """parts: (start in seconds, samples); summed into `length` seconds."""
+    out = [0.0] * int(length * RATE)
+    for start, samples in parts:
+        first = int(start * RATE)
+        for i, s in enumerate(samples):
+            if first + i < len(out):
+                out[first + i] += s
+    return out
+
+
+def click():
+    noise = Lcg(5)
+    n = int(0.08 * RATE)
+    return [(0.5 * math.sin(2 * math.pi * 1800 * i / RATE) + 0.25 * (noise.next() * 2 - 1))
+            * math.exp(-60 * i / RATE) * min(1.0, (n - i) / 40) for i in range(n)]
+
+
+def coin_blip():
+    return mixdown(0.15, [(0.0, note(frequency(14), 0.05, 0.45, 10, harmonics=(1, 0.5))),
+                          (0.05, note(frequency(19), 0.10, 0.45, 14, harmonics=(1, 0.5)))])
+
+
+def win():
+    steps = [3, 7, 10, 15]  # C5 E5 G5 C6
+    parts = [(i * 0.14, note(frequency(s), 0.5, 0.4, 5)) for i, s in enumerate(steps)]
+    parts += [(0.56, note(frequency(s), 0.44, 0.22, 3)) for s in (3, 7, 10)]
+    return mixdown(1.0, parts)
+
+
+def lost():
+    steps = [-2, -5, -9]  # G4 E4 C4
+    parts = [(i * 0.22, note(frequency(s), 0.4, 0.4, 5)) for i, s in enumerate(steps)]
+    n = int(0.34 * RATE)
+    phase, slide = 0.0, []
+    for i in range(n):  # a last note that sags a semitone
+        f = frequency(-10 - i / n)
+        phase += 2 * math.pi * f / RATE
+        slide.append(0.4 * math.sin(phase) * math.exp(-4 * i / RATE) * min(1.0, (n - i) / 220))
+    return mixdown(1.0, parts + [(0.66, slide)])
+
+
+def bgm():
+    # C, A minor, F, G: a bar each of four eighths at 100 bpm, 4.8 s in all.
+    # Every note ends before the bar does, so the loop joins without a seam.
+    eighth = 0.3
+    chords = [(-9, [3, 7, 10, 7]), (-12, [0, 3, 7, 3]), (-16, [-4, 0, 3, 0]),
+              (-14, [-2, 2, 5, 2])]
+    parts = []
+    for bar, (root, arpeggio) in enumerate(chords):
+        start = bar * 4 * eighth
+        parts.append((start, note(frequency(root - 12), 4 * eighth, 0.34, 1.5,
+                                  attack=0.03, harmonics=(1.0, 0.2))))
+        for i, step in enumerate(arpeggio):
+            parts.append((start + i * eighth, note(frequency(step), eighth, 0.26, 5,
+                                                   attack=0.01)))
+    return mixdown(16 * eighth, parts)
+
+
+SOUNDS = {"Button": click, "FDBtn": coin_blip, "Win": win, "Lost": lost, "BGM": bgm}
+
+
+def main():
+    for name, make in PICTURES.items():
+        width, height, pixels = make()
+        write_png(CONTENT / "Pictures" / f"{name}.png", width, height, pixels)
+    for name, make in SOUNDS.items():
+        write_wav(CONTENT / "Sounds" / f"{name}.wav", make())
+    total = sum(f.stat().st_size for f in CONTENT.rglob("*") if f.is_file())
+    print(f"wrote {len(PICTURES)} pictures and {len(SOUNDS)} sounds; content/ is {total} bytes")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_components.hpp"
+#include "engine/core/world.hpp"
+#include "engine/log/log.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/ui/register_ui.hpp"
+#include "game/bridge/client_ide_message.hpp"
+#include "game/game_components.hpp"
+#include "game/shell/base_panel.hpp"
+#include "game/shell/ui_manager.hpp"
+
+namespace shell_test {
+
+using Json = nlohmann::json;
+
+// A plain panel: counts its Init calls.
+class TestPanel : public game::BasePanel {
+public:
+    static void describe(engine::ClassBuilder<TestPanel>& c) { c.base<game::BasePanel>(); }
+    void Init() override { ++inits; }
+    int inits = 0;
+};
+
+// A second panel class, for two panels on screen at once.
+class OtherPanel : public TestPanel {
+public:
+    static void describe(engine::ClassBuilder<OtherPanel>& c) { c.base<TestPanel>(); }
+};
+
+// Every message the game sends, as "name(param)".
+class HostRecorder : public engine::HostInterface {
+public:
+    void call(std::string_view method, std::string_view argument) override {
+        sent.push_back(std::string(method) + "(" + std::string(argument) + ")");
+    }
+    std::vector<std::string> sent;
+};
+
+// A panel template of class `type`: the root, its "content" first child, and
+// whatever else the content holds.
+inline Json panelTemplate(const std::string& type, Json fields = Json::object(),
+                          Json contentChildren = Json::array()) {
+    fields["type"] = type;
+    return {{"name", type},
+            {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
+            {"components", {fields}},
+            {"children",
+             {{{"name", "content"},
+               {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
+               {"children", std::move(contentChildren)}}}}};
+}
+
+// A world with the game's classes, a shared canvas, a host-bridge receiver, a
+// recording host and every log line kept. Add templates before the first use
+// of the world's content.
+class ShellTest : public ::testing::Test {
+protected:
+    ShellTest() : resources_(std::make_shared<engine::Resources>()) {
+        engine::registerUiComponents();
+        engine::registerAudioComponents();
+        game::registerComponents();
+        engine::registerComponents<TestPanel, OtherPanel>();
+        resources_->addTemplate("UI/Canvas",
+                                {{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}});
+        resources_->addTemplate("UI/TestPanel", panelTemplate("TestPanel"));
+    }
+
+    engine::World& world() {
+        if (!world_) {
+            world_ = std::make_unique<engine::World>(engine::WorldOptions{
+                .resources = resources_, .now = engine::LocalDateTime::parse(now)});
+            world_->setHost(&host);
+            log_ = std::make_unique<engine::MemoryLogSink>(world_->log());
+            world_->createObject("ClientIdeMessage")->addComponent<game::ClientIdeMessage>();
+        }
+        return *world_;
+    }
+    game::UIManager& ui() { return game::UIManager::Instance(world()); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world().tick(1.0 / 60);
+    }
+    // Seconds of real time in frames of 1/60 s.
+    void wait(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
+    int logCount(std::string_view text) const {
+        int n = 0;
+        for (const auto& line : log_->lines()) n += line == text;
+        return n;
+    }
+    bool sent(std::string_view message) const {
+        for (const auto& m : host.sent)
+            if (m == message) return true;
+        return false;
+    }
+    // Answers every channel request so far with this record.
+    void answerChannels(const std::string& json) {
+        auto pending = std::count_if(host.sent.begin(), host.sent.end(),
+                                     [](const std::string& m) { return m == "onChannelInfo()"; });
+        for (long i = answered_; i < pending; ++i)
+            world().hostCalls().post({"ClientIdeMessage", "callChannel", json});
+        answered_ = pending;
+        frames(1);
+    }
+
+    std::shared_ptr<engine::Resources> resources_;
+    std::string now = "2026-03-01 12:00:00";
+    HostRecorder host;
+
+private:
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::MemoryLogSink> log_;
+    long answered_ = 0;
+};
+
+}  // namespace shell_test
