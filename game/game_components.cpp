@@ -10,6 +10,7 @@
 #include "game/shell/brawn_panel.hpp"
 #include "game/shell/button_anime.hpp"
 #include "game/shell/game_button.hpp"
+#include "game/shell/menu_dialog.hpp"
 #include "game/shell/privacy_gate.hpp"
 #include "game/shell/progress_panels.hpp"
 #include "game/shell/scene_scripts.hpp"
@@ -19,8 +20,8 @@ namespace game {
 void registerComponents() {
     registerBridgeComponents();
     engine::registerComponents<BasePanel, ButtonAnime, GameButton, BKMusic, BarPanel, StartPanel,
-                               LoadPanel, BrawnPanel, JPrivacyPolicy, StartScene, MenuScene,
-                               LoadScene, GameScene, FDScene, FDYScene, DontDestroy>();
+                               MenuDialog, LoadPanel, BrawnPanel, JPrivacyPolicy, StartScene,
+                               MenuScene, LoadScene, GameScene, FDScene, FDYScene, DontDestroy>();
     engine::registerComponents<MainPanel, LevelPanel, UnlockPanel, GamePanel>();
     engine::registerComponents<score>();
 }

@@ -111,7 +111,7 @@ void LevelPanel::showPage() {
 }
 
 void UnlockPanel::describe(engine::ClassBuilder<UnlockPanel>& c) {
-    c.base<BasePanel>()
+    c.base<MenuDialog>()
         .field("unLockBtn", &UnlockPanel::unLockBtn)
         .field("closeBtn", &UnlockPanel::closeBtn)
         .method("UnLockLevel", &UnlockPanel::UnLockLevel);
@@ -128,16 +128,6 @@ void UnlockPanel::Init() {
             playSound(world(), kButtonSound);
             UnLockLevel();
         });
-}
-
-void UnlockPanel::ShowPanel() {
-    BasePanel::ShowPanel();
-    AdShow::AdCom(world());
-}
-
-void UnlockPanel::HidePanel(std::function<void()> cellBack) {
-    BasePanel::HidePanel(std::move(cellBack));
-    AdShow::AdHome(world());
 }
 
 void UnlockPanel::UnLockLevel() {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ui/button.hpp"
-#include "game/shell/base_panel.hpp"
+#include "game/shell/menu_dialog.hpp"
 
 namespace game {
 
@@ -34,7 +34,7 @@ private:
 };
 
 // Unlocks the next level for a rewarded video.
-class UnlockPanel : public BasePanel {
+class UnlockPanel : public MenuDialog {
 public:
     static void describe(engine::ClassBuilder<UnlockPanel>& c);
 
@@ -42,8 +42,6 @@ public:
     engine::Handle<engine::Button> closeBtn;
 
     void Init() override;
-    void ShowPanel() override;
-    void HidePanel(std::function<void()> cellBack) override;
     void UnLockLevel();
 };
 

@@ -13,7 +13,7 @@
 namespace game {
 
 void BrawnPanel::describe(engine::ClassBuilder<BrawnPanel>& c) {
-    c.base<BasePanel>()
+    c.base<MenuDialog>()
         .field("noBtn", &BrawnPanel::noBtn)
         .field("freeBtn", &BrawnPanel::freeBtn)
         .method("GetBrawn", &BrawnPanel::GetBrawn);
@@ -30,16 +30,6 @@ void BrawnPanel::Init() {
             GetBrawn();
             playSound(world(), kButtonSound);
         });
-}
-
-void BrawnPanel::ShowPanel() {
-    BasePanel::ShowPanel();
-    AdShow::AdCom(world());
-}
-
-void BrawnPanel::HidePanel(std::function<void()> cellBack) {
-    BasePanel::HidePanel(std::move(cellBack));
-    AdShow::AdHome(world());
 }
 
 void BrawnPanel::GetBrawn() {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/ui/button.hpp"
-#include "game/shell/base_panel.hpp"
+#include "game/shell/menu_dialog.hpp"
 
 namespace game {
 
 // Shown when a mission cannot start for want of brawn: two brawn for a video.
-class BrawnPanel : public BasePanel {
+class BrawnPanel : public MenuDialog {
 public:
     static void describe(engine::ClassBuilder<BrawnPanel>& c);
 
@@ -14,8 +14,6 @@ public:
     engine::Handle<engine::Button> freeBtn;
 
     void Init() override;
-    void ShowPanel() override;
-    void HidePanel(std::function<void()> cellBack) override;
     void GetBrawn();
 };
 

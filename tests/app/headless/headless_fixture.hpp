@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.hpp"
 #include "app/headless/headless.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/pointer.hpp"
+#include "support/driver_run.hpp"
+#include "support/temp_folder.hpp"
 
 namespace fixture {
 
@@ -123,23 +124,7 @@ public:
     void awake() override { world().setAlias(alias, &gameObject()); }
 };
 
-struct RunResult {
-    int status = -1;
-    std::vector<Json> lines;
-    std::string err;
-
-    std::vector<Json> ofType(const std::string& type) const {
-        std::vector<Json> found;
-        for (const auto& l : lines)
-            if (l.value("type", "") == type) found.push_back(l);
-        return found;
-    }
-    std::vector<std::string> logTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& l : ofType("log")) texts.push_back(l["text"]);
-        return texts;
-    }
-};
+using RunResult = support::DriverRun;
 
 // A content folder and a data folder of one's own, and runs of the driver on them.
 class HeadlessTest : public ::testing::Test {
@@ -156,7 +141,8 @@ protected:
     // One scene, "Main", with these root objects.
     void useScene(const Json& objects) {
         support::writeFile(contentDir() / "build.json", R"({"scenes": ["Main"]})");
-        support::writeFile(contentDir() / "scenes" / "Main.json", Json{{"objects", objects}}.dump());
+        support::writeFile(contentDir() / "scenes" / "Main.json",
+                           Json{{"objects", objects}}.dump());
     }
 
     RunResult run(const std::string& script, std::vector<std::string> extra = {}) {
@@ -164,19 +150,7 @@ protected:
                                          "--data-dir", dataDir().string(), "--seed",
                                          "1"};
         args.insert(args.end(), extra.begin(), extra.end());
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        RunResult result;
-        result.status = headless::run(args, in, out, err);
-        result.err = err.str();
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) {
-            auto parsed = Json::parse(line, nullptr, false);
-            EXPECT_FALSE(parsed.is_discarded()) << "not JSON: " << line;
-            EXPECT_TRUE(parsed.contains("t") && parsed.contains("type")) << line;
-            result.lines.push_back(parsed);
-        }
-        return result;
+        return support::runDriver(args, script);
     }
 
 private:
