@@ -121,6 +121,9 @@ show UnlockPanel
     EXPECT_EQ(skipped.shown(0)["interactable"], false);
     EXPECT_EQ(skipped.shown(2)["active"], true);
     EXPECT_EQ(skipped.sentCount("ADShowAlert(Unlock level failed!)"), 1);
+
+    Played chinese = run(script, {"--lang", "zh"});
+    EXPECT_EQ(chinese.sentCount("ADShowAlert(恭喜成功解锁下一关卡!)"), 1);
 }
 
 TEST_F(LevelMapTest, OnlyTheLatestOfTwoVideoRequestsIsAnswered) {
