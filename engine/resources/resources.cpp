@@ -89,7 +89,8 @@ std::shared_ptr<Resources> Resources::loadFolder(const fs::path& root,
     std::sort(files.begin(), files.end());
 
     for (const auto& file : files) {
-        std::string relative = fs::relative(file, root).generic_string();
+        // The walk yields paths below `root`, so no look-up of the disk is needed.
+        std::string relative = file.lexically_relative(root).generic_string();
         std::string ext = file.extension().string();
         std::string path = relative.substr(0, relative.size() - ext.size());
         if (ext == ".json") {

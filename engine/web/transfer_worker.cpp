@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using EasyHandle = std::unique_ptr<CURL, decltype(CurlLibrary::easy_cleanup)>;
 
 // Polling is woken by curl_multi_wakeup whenever there is work; the timeout is only a backstop.
 constexpr int kPollTimeoutMs = 1000;
@@ -19,7 +19,7 @@ struct TransferWorker::Transfer {
     TransferWorker* worker;
     WebRequestId id;
     WebRequestOptions options;
-    EasyHandle easy{nullptr, curl_easy_cleanup};
+    EasyHandle easy{nullptr, worker->curl_.easy_cleanup};
     std::vector<std::uint8_t> bytes;
     float postedProgress = 0.0f;
     char error[CURL_ERROR_SIZE] = {};
@@ -43,32 +43,34 @@ struct TransferWorker::Transfer {
     }
 
     bool configure(const std::string& url) {
-        easy.reset(curl_easy_init());
+        const CurlLibrary& curl = worker->curl_;
+        easy.reset(curl.easy_init());
         if (!easy) return false;
         CURL* h = easy.get();
-        curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(h, CURLOPT_TIMEOUT, options.timeoutSeconds);
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // signals would hit an arbitrary thread
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Transfer::onData);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(h, CURLOPT_PRIVATE, this);
+        curl.easy_setopt(h, CURLOPT_URL, url.c_str());
+        curl.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl.easy_setopt(h, CURLOPT_TIMEOUT, options.timeoutSeconds);
+        curl.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // signals would hit an arbitrary thread
+        curl.easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+        curl.easy_setopt(h, CURLOPT_WRITEFUNCTION, &Transfer::onData);
+        curl.easy_setopt(h, CURLOPT_WRITEDATA, this);
+        curl.easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl.easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+        curl.easy_setopt(h, CURLOPT_XFERINFODATA, this);
+        curl.easy_setopt(h, CURLOPT_PRIVATE, this);
         return true;
     }
 
     WebResult finish(CURLcode code) {
+        const CurlLibrary& curl = worker->curl_;
         WebResult result;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &result.status);
+        curl.easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &result.status);
         result.bytes = std::move(bytes);
         if (code != CURLE_OK) {
-            result.error = error[0] ? error : curl_easy_strerror(code);
+            result.error = error[0] ? error : curl.easy_strerror(code);
         } else if (result.status < 200 || result.status >= 300) {
             result.error = "HTTP " + std::to_string(result.status);
         } else if (options.decodePicture) {
@@ -86,9 +88,9 @@ struct TransferWorker::Transfer {
     }
 };
 
-TransferWorker::TransferWorker() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+TransferWorker::TransferWorker(const CurlLibrary& curl) : curl_(curl) {
+    curl_.global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_.multi_init();
     thread_ = std::thread([this] { run(); });
 }
 
@@ -97,10 +99,10 @@ TransferWorker::~TransferWorker() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(multi_);
+    curl_.multi_wakeup(multi_);
     thread_.join();
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    curl_.multi_cleanup(multi_);
+    curl_.global_cleanup();
 }
 
 void TransferWorker::start(WebRequestId id, std::string url, WebRequestOptions options) {
@@ -109,7 +111,7 @@ void TransferWorker::start(WebRequestId id, std::string url, WebRequestOptions o
         inFlight_.insert(id);
         incoming_.push_back({id, std::move(url), options});
     }
-    curl_multi_wakeup(multi_);
+    curl_.multi_wakeup(multi_);
 }
 
 void TransferWorker::cancel(WebRequestId id) {
@@ -119,7 +121,7 @@ void TransferWorker::cancel(WebRequestId id) {
         cancelled_.push_back(id);
     }
     idle_.notify_all();
-    curl_multi_wakeup(multi_);
+    curl_.multi_wakeup(multi_);
 }
 
 TransferWorker::Updates TransferWorker::takeUpdates() {
@@ -151,7 +153,7 @@ void TransferWorker::run() {
     auto drop = [&](WebRequestId id) {
         auto found = active.find(id);
         if (found == active.end()) return;
-        curl_multi_remove_handle(multi_, found->second->easy.get());
+        curl_.multi_remove_handle(multi_, found->second->easy.get());
         active.erase(found);
     };
 
@@ -168,7 +170,7 @@ void TransferWorker::run() {
         for (Request& request : requests) {
             auto transfer = std::make_unique<Transfer>(this, request.id, request.options);
             if (!transfer->configure(request.url) ||
-                curl_multi_add_handle(multi_, transfer->easy.get()) != CURLM_OK) {
+                curl_.multi_add_handle(multi_, transfer->easy.get()) != CURLM_OK) {
                 postFinished(request.id, {.error = "could not start the transfer"});
                 continue;
             }
@@ -177,20 +179,20 @@ void TransferWorker::run() {
         for (WebRequestId id : cancelled) drop(id);
 
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        curl_.multi_perform(multi_, &running);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        while (CURLMsg* message = curl_.multi_info_read(multi_, &queued)) {
             if (message->msg != CURLMSG_DONE) continue;
             Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl_.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             // Decoding a picture happens here, on this thread, so the main thread never pays.
             postFinished(transfer->id, transfer->finish(message->data.result));
             drop(transfer->id);
         }
-        curl_multi_poll(multi_, nullptr, 0, kPollTimeoutMs, nullptr);
+        curl_.multi_poll(multi_, nullptr, 0, kPollTimeoutMs, nullptr);
     }
 
-    for (auto& [id, transfer] : active) curl_multi_remove_handle(multi_, transfer->easy.get());
+    for (auto& [id, transfer] : active) curl_.multi_remove_handle(multi_, transfer->easy.get());
 }
 
 }  // namespace engine

@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include <curl/curl.h>
-
+#include "engine/web/curl_library.hpp"
 #include "engine/web/web_request.hpp"
 
 namespace engine {
@@ -26,7 +25,7 @@ public:
         std::vector<std::pair<WebRequestId, WebResult>> finished;
     };
 
-    TransferWorker();
+    explicit TransferWorker(const CurlLibrary& curl);
     ~TransferWorker();
     TransferWorker(const TransferWorker&) = delete;
     TransferWorker& operator=(const TransferWorker&) = delete;
@@ -51,6 +50,7 @@ private:
     void postProgress(WebRequestId id, float progress);
     void postFinished(WebRequestId id, WebResult result);
 
+    const CurlLibrary& curl_;
     CURLM* multi_;
     std::mutex mutex_;
     std::condition_variable idle_;

@@ -9,25 +9,25 @@ namespace engine {
 namespace {
 
 // Empty when the URL may be fetched, otherwise why not.
-std::string checkUrl(const std::string& url) {
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+std::string checkUrl(const CurlLibrary& curl, const std::string& url) {
+    std::unique_ptr<CURLU, decltype(CurlLibrary::url_cleanup)> parsed(curl.url(), curl.url_cleanup);
     if (!parsed) return "out of memory";
-    if (CURLUcode code = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0)) {
-        return std::string("bad URL: ") + curl_url_strerror(code);
+    if (CURLUcode code = curl.url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0)) {
+        return std::string("bad URL: ") + curl.url_strerror(code);
     }
     char* scheme = nullptr;
-    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+    if (curl.url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
         return "bad URL: no scheme";
     }
     std::string name = scheme;
-    curl_free(scheme);
+    curl.free(scheme);
     if (name != "http" && name != "https") return "unsupported URL scheme: " + name;
     return {};
 }
 
 }  // namespace
 
-WebClient::WebClient() : worker_(std::make_unique<TransferWorker>()) {}
+WebClient::WebClient() = default;
 
 WebClient::~WebClient() = default;
 
@@ -35,16 +35,22 @@ WebRequestId WebClient::get(std::string url, WebRequestOptions options, DoneCall
                             ProgressCallback progress) {
     WebRequestId id = nextId_++;
     pending_.emplace(id, Pending{std::move(done), std::move(progress)});
-    if (std::string error = checkUrl(url); !error.empty()) {
+    std::string whyNot;
+    const CurlLibrary* curl = curlLibrary(&whyNot);
+    if (!curl) {
+        rejected_.emplace_back(id, WebResult{.error = "libcurl is not available: " + whyNot});
+    } else if (std::string error = checkUrl(*curl, url); !error.empty()) {
         rejected_.emplace_back(id, WebResult{.error = std::move(error)});
     } else {
+        // Started with the first transfer, so a client that is never used costs nothing.
+        if (!worker_) worker_ = std::make_unique<TransferWorker>(*curl);
         worker_->start(id, std::move(url), options);
     }
     return id;
 }
 
 void WebClient::cancel(WebRequestId id) {
-    if (pending_.erase(id) > 0) worker_->cancel(id);
+    if (pending_.erase(id) > 0 && worker_) worker_->cancel(id);
 }
 
 float WebClient::progress(WebRequestId id) const {
@@ -57,11 +63,11 @@ bool WebClient::busy() const {
 }
 
 bool WebClient::waitIdle(std::chrono::milliseconds bound) {
-    return worker_->waitIdle(bound);
+    return !worker_ || worker_->waitIdle(bound);
 }
 
 void WebClient::pump() {
-    TransferWorker::Updates updates = worker_->takeUpdates();
+    TransferWorker::Updates updates = worker_ ? worker_->takeUpdates() : TransferWorker::Updates{};
     for (auto& rejected : std::exchange(rejected_, {}))
         updates.finished.push_back(std::move(rejected));
 

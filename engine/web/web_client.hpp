@@ -52,7 +52,7 @@ private:
     void reportProgress(WebRequestId id, float progress);
     void deliver(WebRequestId id, const WebResult& result);
 
-    std::unique_ptr<TransferWorker> worker_;
+    std::unique_ptr<TransferWorker> worker_;  // made by the first transfer
     WebRequestId nextId_ = 1;
     std::unordered_map<WebRequestId, Pending> pending_;
     std::vector<std::pair<WebRequestId, WebResult>> rejected_;  // failed before reaching the worker

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -86,12 +87,19 @@ public:
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         // Bound already, so connections queue in the kernel even before the loop starts.
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = std::thread([this] {
+            server_.listen_after_bind();
+            loopEnded_.set_value();
+        });
     }
 
     ~LoopbackServer() {
         gate.open();
-        server_.stop();
+        // stop() does nothing until the loop is running, which a quick test may not wait for.
+        std::future<void> loopEnded = loopEnded_.get_future();
+        do {
+            server_.stop();
+        } while (loopEnded.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready);
         thread_.join();
     }
 
@@ -112,6 +120,7 @@ public:
 private:
     httplib::Server server_;
     int port_ = -1;
+    std::promise<void> loopEnded_;
     std::thread thread_;
     std::string gatedBody_;
     std::mutex mutex_;
