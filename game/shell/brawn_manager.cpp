@@ -74,10 +74,14 @@ void BrawnManager::NextLevel() {
     if (Levels() <= 9) setLevels(Levels() + 1);
 }
 
+// One flush for all four, so a first start is stored whole or not at all.
 void BrawnManager::applyFirstStartValues() {
-    setBrawns(BrawnsMax);
-    setBrawnsTime(world_.clock().now().format());
-    setLevels(1);
+    brawns = BrawnsMax;
+    getBrawnsTime = world_.clock().now().format();
+    levels = 1;
+    settings_.setInt(kBrawns, brawns);
+    settings_.setString(kBrawnsTime, getBrawnsTime);
+    settings_.setInt(levelSaveName, levels);
     store(kFirstStart, 1);
 }
 
