@@ -1,8 +1,7 @@
 #include "game/panels/game_panel.hpp"
 
 #include "engine/core/world.hpp"
-#include "game/shell/bk_music.hpp"
-#include "game/shell/sounds.hpp"
+#include "game/shell/button_click.hpp"
 #include "game/shell/ui_manager.hpp"
 
 namespace game {
@@ -17,17 +16,9 @@ void GamePanel::describe(engine::ClassBuilder<GamePanel>& c) {
 
 void GamePanel::Init() {
     engine::World& w = world();
-    if (pauseBtn)
-        pauseBtn->onClick.add([&w] {
-            UIManager::Instance(w).ShowPanel("PausePanel");
-            playSound(w, kButtonSound);
-        });
-    if (settingBtn)
-        settingBtn->onClick.add([&w] {
-            UIManager::Instance(w).ShowPanel("SettingPanel");
-            playSound(w, kButtonSound);
-        });
-    if (jumpBtn) jumpBtn->onClick.add([&w] { playSound(w, kButtonSound); });
+    onClick(pauseBtn, [&w] { UIManager::Instance(w).ShowPanel("PausePanel"); });
+    onClick(settingBtn, [&w] { UIManager::Instance(w).ShowPanel("SettingPanel"); });
+    onClick(jumpBtn, nullptr);
 }
 
 void GamePanel::ShowPanel() {

@@ -4,12 +4,12 @@
 
 #include "engine/core/world.hpp"
 #include "game/bridge/ad_show.hpp"
-#include "game/bridge/client_ide.hpp"
-#include "game/bridge/client_ide_system.hpp"
+#include "game/bridge/rewarded_video.hpp"
 #include "game/panels/main_panel.hpp"
 #include "game/shell/bk_music.hpp"
 #include "game/shell/brawn_manager.hpp"
 #include "game/shell/brawn_panel.hpp"
+#include "game/shell/button_click.hpp"
 #include "game/shell/level_table.hpp"
 #include "game/shell/progress_panels.hpp"
 #include "game/shell/sounds.hpp"
@@ -118,11 +118,8 @@ void UnlockPanel::describe(engine::ClassBuilder<UnlockPanel>& c) {
 }
 
 void UnlockPanel::Init() {
-    if (closeBtn)
-        closeBtn->onClick.add([this] {
-            UIManager::Instance(world()).HidePanel<UnlockPanel>();
-            playSound(world(), kButtonSound);
-        });
+    onClick(closeBtn, [this] { UIManager::Instance(world()).HidePanel<UnlockPanel>(); });
+    // This one sounds before it asks for the video.
     if (unLockBtn)
         unLockBtn->onClick.add([this] {
             playSound(world(), kButtonSound);
@@ -132,18 +129,16 @@ void UnlockPanel::Init() {
 
 void UnlockPanel::UnLockLevel() {
     engine::World& w = world();
-    ClientIdeSystem::Control(w, ClientIde::TestVideo, "unLock", [&w](bool watched) {
-        if (!watched) {
-            AdShow::AdAlert(w, "解锁关卡失败!", "Unlock level failed!");
-            return;
-        }
-        BrawnManager::Instance(w).NextLevel();
-        auto& ui = UIManager::Instance(w);
-        if (auto* levels = ui.GetPanel<LevelPanel>()) levels->SetUnLockingStatus();
-        ui.HidePanel<UnlockPanel>();
-        AdShow::AdAlert(w, "恭喜成功解锁下一关卡!",
-                        "Congratulations on successfully unlocking the next level!");
-    });
+    rewardedVideo(
+        w, "unLock",
+        [&w] {
+            BrawnManager::Instance(w).NextLevel();
+            auto& ui = UIManager::Instance(w);
+            if (auto* levels = ui.GetPanel<LevelPanel>()) levels->SetUnLockingStatus();
+            ui.HidePanel<UnlockPanel>();
+        },
+        {"恭喜成功解锁下一关卡!", "Congratulations on successfully unlocking the next level!"},
+        {"解锁关卡失败!", "Unlock level failed!"});
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/panels/level_panel.hpp"
 #include "game/shell/bk_music.hpp"
 #include "game/shell/brawn_manager.hpp"
+#include "game/shell/button_click.hpp"
 #include "game/shell/sounds.hpp"
 #include "game/shell/ui_manager.hpp"
 
@@ -62,39 +63,24 @@ void MainPanel::Init() {
             playSound(w, kButtonSound);
             UIManager::Instance(w).ShowPanel<LevelPanel>();
         });
-    if (privacyBtn)
-        privacyBtn->onClick.add([&w] {
-            AdShow::AdYscl(w);
-            playSound(w, kButtonSound);
-        });
-    if (moveBtn)
-        moveBtn->onClick.add([&w] {
-            AdShow::AdMore(w);
-            playSound(w, kButtonSound);
-        });
-    wire(settingBtn, "SettingPanel");
-    wire(coinsBtn, "GetCoinsPanel");
-    wire(brawnBtn, "BrawnPanel");
-    wire(signBtn, "SignPanel");
-    wire(shopBtn, "ShopPanel");
-    wire(turnBtn, "TurnPanel_New");
-    wire(girdBtn, "GirdPanel");
-    wire(BigGiftBtn, "SummaGiftPanel");
-    wire(debugBtn, "GirdPanel", false);
+    onClick(privacyBtn, [&w] { AdShow::AdYscl(w); });
+    onClick(moveBtn, [&w] { AdShow::AdMore(w); });
+    // Panels by class name: one not part of this build is logged as missing.
+    auto opens = [&w](const char* panel) {
+        return [&w, panel] { UIManager::Instance(w).ShowPanel(panel); };
+    };
+    onClick(settingBtn, opens("SettingPanel"));
+    onClick(coinsBtn, opens("GetCoinsPanel"));
+    onClick(brawnBtn, opens("BrawnPanel"));
+    onClick(signBtn, opens("SignPanel"));
+    onClick(shopBtn, opens("ShopPanel"));
+    onClick(turnBtn, opens("TurnPanel_New"));
+    onClick(girdBtn, opens("GirdPanel"));
+    onClick(BigGiftBtn, opens("SummaGiftPanel"));
+    if (debugBtn) debugBtn->onClick.add(opens("GirdPanel"));  // the silent way in
 
     ChangeCoins();
     ChangeBrawn();
-}
-
-// A button that opens a panel by its class name; a panel that is not part of
-// this build is logged as missing by the manager.
-void MainPanel::wire(engine::Handle<engine::Button>& button, const char* panel, bool sound) {
-    if (!button) return;
-    engine::World& w = world();
-    button->onClick.add([&w, panel, sound] {
-        UIManager::Instance(w).ShowPanel(panel);
-        if (sound) playSound(w, kButtonSound);
-    });
 }
 
 void MainPanel::ShowPanel() {

@@ -38,9 +38,6 @@ public:
     void ChangeCoins();
     void ChangeBrawn();
     void GetBrawn();
-
-private:
-    void wire(engine::Handle<engine::Button>& button, const char* panel, bool sound = true);
 };
 
 }  // namespace game
