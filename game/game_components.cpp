@@ -14,10 +14,12 @@
 #include "game/shell/privacy_gate.hpp"
 #include "game/shell/progress_panels.hpp"
 #include "game/shell/scene_scripts.hpp"
+#include "kit/kit_components.hpp"
 
 namespace game {
 
 void registerComponents() {
+    kit::registerComponents();
     registerBridgeComponents();
     engine::registerComponents<BasePanel, ButtonAnime, GameButton, BKMusic, BarPanel, StartPanel,
                                MenuDialog, LoadPanel, BrawnPanel, JPrivacyPolicy, StartScene,

@@ -3,6 +3,7 @@
 #include "engine/ui/alpha_group.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/event_trigger.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/progress_bar.hpp"
 #include "engine/ui/text.hpp"
@@ -10,7 +11,8 @@
 namespace engine {
 
 void registerUiComponents() {
-    registerComponents<Canvas, CanvasScaler, Image, Text, Button, ProgressBar, AlphaGroup>();
+    registerComponents<Canvas, CanvasScaler, Image, Text, Button, ProgressBar, AlphaGroup,
+                        EventTrigger>();
 }
 
 }  // namespace engine

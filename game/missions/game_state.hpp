@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/controls/control_slots.hpp"
+
 namespace game {
 
 // Key names of game-wide stored values. Only these three of the record are
@@ -29,7 +31,7 @@ inline constexpr const char* GunNumber = "GunNumber";          // absent: 1; gun
 inline constexpr int GunNumberDefault = 1;
 }  // namespace MissionKeys
 
-enum class ControlMode { simple = 1, touch = 2 };
+using ControlMode = kit::ControlMode;
 
 enum class CamTask { Rotate = 0, Shoot = 1 };
 

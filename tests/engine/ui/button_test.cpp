@@ -109,3 +109,28 @@ TEST_F(ButtonTest, AListenerMayDestroyItsOwnButton) {
 }
 
 }  // namespace
+
+TEST(EventTriggerTest, EachPointerPhaseRunsItsWiredCalls) {
+    calls.clear();
+    registerComponents<MenuLogic>();
+    UiWorld ui;
+    auto say = [](const char* text) {
+        return nlohmann::json{{{"target", "Logic"}, {"method", "Say"}, {"argument", text}}};
+    };
+    GameObject& pad = ui.make({{"name", "Pad"},
+                               {"children",
+                                {{{"name", "Logic"}, {"components", {{{"type", "MenuLogic"}}}}},
+                                 {{"name", "Pedal"},
+                                  {"components",
+                                   {{{"type", "EventTrigger"},
+                                     {"pointerDown", say("1")},
+                                     {"pointerUp", say("0")},
+                                     {"pointerEnter", say("in")},
+                                     {"pointerExit", say("out")}}}}}}}});
+    ASSERT_TRUE(ui.log.lines().empty()) << ui.log.lines().front();
+    GameObject& pedal = *pad.find("Pedal");
+    for (PointerPhase phase :
+         {PointerPhase::Enter, PointerPhase::Down, PointerPhase::Up, PointerPhase::Exit})
+        sendPointer(pedal, phase);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Say:in", "Say:1", "Say:0", "Say:out"}));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/class_info.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/world.hpp"
+
+namespace kit {
+
+// How the player steers: the keyboard, or the on-screen controls.
+enum class ControlMode { simple = 1, touch = 2 };
+
+// The current mission's controls as the kit sees them; the mission's
+// controller derives from this and registers itself in ControlSlots.
+class MissionControls : public engine::Component {
+public:
+    static void describe(engine::ClassBuilder<MissionControls>& c) {
+        c.field("controlMode", &MissionControls::controlMode)
+            .field("getInVehicle", &MissionControls::getInVehicle);
+    }
+
+    ControlMode controlMode = ControlMode::simple;
+    // The get-in button: the kit shows it while the player stands at a door.
+    engine::Handle<engine::GameObject> getInVehicle;
+};
+
+// The input slots that the on-screen controls write and the kit reads each
+// step. One set per game instance, kept across scene loads.
+struct ControlSlots {
+    float accelFwd = 0;     // forward throttle from the touch pedal
+    float accelBack = 0;    // reverse throttle from the touch pedal
+    float steerAmount = 0;  // steering target, -1..1
+    bool shift = false;
+    bool brake = false;
+    bool driving = false;  // touch mode: be seated in the vehicle at hand
+    bool jump = false;     // one jump; the character clears it
+    engine::Handle<MissionControls> manager;  // null outside a mission
+
+    static ControlSlots& of(engine::World& world) { return world.service<ControlSlots>(); }
+    bool touch() const { return manager && manager->controlMode == ControlMode::touch; }
+};
+
+}  // namespace kit
