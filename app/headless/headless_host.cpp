@@ -1,5 +1,7 @@
 #include "app/headless/headless_host.hpp"
 
+#include <string>
+
 #include "app/common/session.hpp"
 #include "engine/core/world.hpp"
 
@@ -11,6 +13,10 @@ HeadlessHost::HeadlessHost(const Options& options, JsonLines& out)
 void HeadlessHost::call(std::string_view method, std::string_view argument) {
     out_.write("send", {{"name", method}, {"param", argument}});
     if (auto answer = answerTo(method)) owed_.push_back(std::move(*answer));
+}
+
+void HeadlessHost::openURL(std::string_view url) {
+    out_.write("log", {{"text", "open URL " + std::string(url)}});
 }
 
 std::optional<HeadlessHost::Answer> HeadlessHost::answerTo(std::string_view method) const {

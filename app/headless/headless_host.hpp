@@ -23,6 +23,8 @@ public:
     HeadlessHost(const Options& options, JsonLines& out);
 
     void call(std::string_view method, std::string_view argument) override;
+    // Reported as a log line: a headless run opens nothing.
+    void openURL(std::string_view url) override;
 
     // Posts the answers owed so far to the host-bridge receiver.
     void answerPending(engine::World& world);

@@ -15,6 +15,9 @@ class HostInterface {
 public:
     virtual ~HostInterface() = default;
     virtual void call(std::string_view method, std::string_view argument) = 0;
+    // The platform's open-URL operation (store pages, links); a host that
+    // cannot open links ignores it.
+    virtual void openURL(std::string_view) {}
 };
 
 // A host that hears nothing: the game runs alone.

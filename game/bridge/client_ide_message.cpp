@@ -7,6 +7,7 @@
 #include "engine/json/read_json.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
+#include "game/bridge/forward.hpp"
 
 namespace game {
 
@@ -15,23 +16,6 @@ namespace {
 struct ReceiverInstance {
     engine::Handle<ClientIdeMessage> receiver;
 };
-
-// The views these callbacks drive are found by class name, so that the bridge
-// does not depend on them; when none is live the call is skipped.
-void forward(engine::World& world, std::string_view className, std::string_view method,
-             std::string_view text = "") {
-    engine::Component* target = nullptr;
-    world.findFirst([&](engine::GameObject& o) {
-        target = o.getComponent(className);
-        return target != nullptr;
-    });
-    if (!target) return;
-    if (const engine::MethodInfo* m = target->classInfo().method(method))
-        m->call(*target, text);
-    else
-        world.log().warning("ClientIdeMessage: " + std::string(className) + " has no method \"" +
-                            std::string(method) + "\"");
-}
 
 std::optional<std::vector<std::string>> readPaths(std::string_view text) {
     engine::JsonReadResult parsed = engine::readJson(text);
