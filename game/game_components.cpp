@@ -2,10 +2,12 @@
 
 #include "engine/core/class_info.hpp"
 #include "game/bridge/register_bridge.hpp"
-#include "game/missions/score.hpp"
+#include "game/missions/register_missions.hpp"
 #include "game/panels/game_panel.hpp"
 #include "game/panels/level_panel.hpp"
 #include "game/panels/main_panel.hpp"
+#include "game/panels/pause_panel.hpp"
+#include "game/panels/result_panels.hpp"
 #include "game/shell/bk_music.hpp"
 #include "game/shell/brawn_panel.hpp"
 #include "game/shell/button_anime.hpp"
@@ -24,8 +26,9 @@ void registerComponents() {
     engine::registerComponents<BasePanel, ButtonAnime, GameButton, BKMusic, BarPanel, StartPanel,
                                MenuDialog, LoadPanel, BrawnPanel, JPrivacyPolicy, StartScene,
                                MenuScene, LoadScene, GameScene, FDScene, FDYScene, DontDestroy>();
-    engine::registerComponents<MainPanel, LevelPanel, UnlockPanel, GamePanel>();
-    engine::registerComponents<score>();
+    engine::registerComponents<MainPanel, LevelPanel, UnlockPanel, GamePanel, PausePanel, WinPanel,
+                               LostPanel>();
+    registerMissionComponents();
 }
 
 }  // namespace game

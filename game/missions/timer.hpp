@@ -36,6 +36,10 @@ public:
     static std::string label(float minutes, float seconds);
 
 private:
+    // Splits timeLeft into minutes and seconds; false once it is below zero,
+    // which shows as 0:00.
+    bool split();
+    void takeLabel();  // the mission controller's label, when there is one
     engine::Routine refreshLabel();
 
     float minutes = 0;

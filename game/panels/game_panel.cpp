@@ -1,6 +1,7 @@
 #include "game/panels/game_panel.hpp"
 
 #include "engine/core/world.hpp"
+#include "game/panels/pause_panel.hpp"
 #include "game/shell/button_click.hpp"
 #include "game/shell/ui_manager.hpp"
 
@@ -16,7 +17,7 @@ void GamePanel::describe(engine::ClassBuilder<GamePanel>& c) {
 
 void GamePanel::Init() {
     engine::World& w = world();
-    onClick(pauseBtn, [&w] { UIManager::Instance(w).ShowPanel("PausePanel"); });
+    onClick(pauseBtn, [&w] { UIManager::Instance(w).ShowPanel<PausePanel>(); });
     onClick(settingBtn, [&w] { UIManager::Instance(w).ShowPanel("SettingPanel"); });
     onClick(jumpBtn, nullptr);
 }

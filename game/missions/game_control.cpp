@@ -1,0 +1,295 @@
+#include "game/missions/game_control.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+
+#include "engine/core/world.hpp"
+#include "game/bridge/forward.hpp"
+#include "game/missions/game_state.hpp"
+#include "game/missions/page_actions.hpp"
+#include "game/missions/scene_objects.hpp"
+#include "game/missions/text_args.hpp"
+#include "game/missions/timer.hpp"
+#include "game/shell/level_table.hpp"
+#include "game/shell/ui_manager.hpp"
+#include "kit/traffic/traffic_controller.hpp"
+
+namespace game {
+
+namespace {
+
+// A text as it may stand in a URL's query: unreserved characters as they are,
+// every other byte as %XX.
+std::string percentEncoded(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+std::string shortest(float value) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+}  // namespace
+
+void GameControl::describe(engine::ClassBuilder<GameControl>& c) {
+    c.base<kit::MissionControls>()
+        .field("Timertext", &GameControl::Timertext)
+        .field("btnclc", &GameControl::btnclc)
+        .field("Bigmap1", &GameControl::Bigmap1)
+        .field("minimap", &GameControl::minimap)
+        .field("pausebtn", &GameControl::pausebtn)
+        .field("Playercont", &GameControl::Playercont)
+        .field("tchmtr", &GameControl::tchmtr)
+        .field("taskpp", &GameControl::taskpp)
+        .field("Exitpanel", &GameControl::Exitpanel)
+        .field("veh", &GameControl::veh)
+        .field("CollecteboxPannels", &GameControl::CollecteboxPannels)
+        .field("levelfailed", &GameControl::levelfailed)
+        .field("vehicleCamera", &GameControl::vehicleCamera)
+        .field("drivingTimer", &GameControl::drivingTimer)
+        .field("storeSite", &GameControl::storeSite)
+        .field("packageId", &GameControl::packageId)
+        .field("publisherName", &GameControl::publisherName)
+        .call("VehicleAccelForward", floatArgument(&GameControl::VehicleAccelForward))
+        .call("VehicleAccelBack", floatArgument(&GameControl::VehicleAccelBack))
+        .call("VehicleSteer", floatArgument(&GameControl::VehicleSteer))
+        .call("VehicleHandBrake", boolArgument(&GameControl::VehicleHandBrake))
+        .call("VehicleShift", boolArgument(&GameControl::VehicleShift))
+        .method("GetInVehicle", &GameControl::GetInVehicle)
+        .method("GetOutVehicle", &GameControl::GetOutVehicle)
+        .method("Jumping", &GameControl::Jumping)
+        .method("CameraSwitch", &GameControl::CameraSwitch)
+        .method("Pause", &GameControl::Pause)
+        .method("pauseclose", &GameControl::pauseclose)
+        .method("No", &GameControl::No)
+        .method("Yes", &GameControl::Yes)
+        .method("TaskOk", &GameControl::TaskOk)
+        .method("BoxColletedOkay", &GameControl::BoxColletedOkay)
+        .method("NextBt", &GameControl::NextBt)
+        .method("BeerBoxNext", &GameControl::BeerBoxNext)
+        .method("Menu", &GameControl::Menu)
+        .method("retry", &GameControl::retry)
+        .method("LevelFail", &GameControl::LevelFail)
+        .method("ShowAd", &GameControl::ShowAd)
+        .method("Rate", &GameControl::Rate)
+        .method("Mg", &GameControl::Mg)
+        .method("LCShare", &GameControl::LCShare)
+        .method("timezzzz", &GameControl::timezzzz);
+}
+
+kit::ControlSlots& GameControl::slots(engine::World& world) {
+    return kit::ControlSlots::of(world);
+}
+
+GameControl* GameControl::manager(engine::World& world) {
+    return dynamic_cast<GameControl*>(slots(world).manager.get());
+}
+
+void GameControl::awake() {
+    kit::ControlSlots& s = slots(world());
+    s.manager = this;
+    s.driving = false;
+}
+
+void GameControl::start() {
+    if (runPageActions(world(), "ingamepage", 1))
+        forward(world(), "PlusButtonsAPIExample", "HideButtons");
+    if (auto* traffic = world().findObjectOfType<kit::TrafficController>())
+        vehicleCamera = traffic->vehicleCamera;
+}
+
+void GameControl::update() {
+    drivingTimer = std::max(0.f, drivingTimer - float(world().time().deltaTime()));
+    // The clock raises the flag once; this is where it is consumed.
+    if (bool& failed = Timer::levelfailedz(world()); failed) {
+        failed = false;
+        if (levelfailed) log().info(levelfailed->name());
+        LevelFail();
+    }
+}
+
+// ---- vehicle and character input ---------------------------------------------
+
+void GameControl::VehicleAccelForward(float amount) {
+    slots(world()).accelFwd = amount;
+    log().info(shortest(amount));
+}
+
+void GameControl::VehicleAccelBack(float amount) {
+    slots(world()).accelBack = amount;
+}
+
+void GameControl::VehicleSteer(float amount) {
+    slots(world()).steerAmount = amount;
+}
+
+void GameControl::VehicleHandBrake(bool HBrakeing) {
+    slots(world()).brake = HBrakeing;
+}
+
+void GameControl::VehicleShift(bool Shifting) {
+    slots(world()).shift = Shifting;
+}
+
+void GameControl::GetInVehicle() {
+    if (drivingTimer > 0) return;
+    slots(world()).driving = true;
+    drivingTimer = kDrivingCoolDown;
+}
+
+void GameControl::GetOutVehicle() {
+    if (drivingTimer > 0) return;
+    slots(world()).driving = false;
+    drivingTimer = kDrivingCoolDown;
+}
+
+void GameControl::Jumping() {
+    slots(world()).jump = true;
+}
+
+void GameControl::CameraSwitch() {
+    kit::VehicleCamera* camera = vehicleCamera.get();
+    if (!camera) return;
+    // 0 is the chase view, 1..N the extra views.
+    if (++camera->index > int(camera->views.size())) camera->index = 0;
+}
+
+// ---- in-scene controls and leaving the mission --------------------------------
+
+void GameControl::Pause() {
+    show(Bigmap1);
+    hide(minimap);
+    hide(pausebtn);
+    hide(Playercont);
+    hide(veh);
+    hide(tchmtr);
+    setTimeScale(0);
+}
+
+void GameControl::pauseclose() {
+    hide(Bigmap1);
+    show(pausebtn);
+    show(veh);
+    show(tchmtr);
+    setTimeScale(1);
+}
+
+void GameControl::No() {
+    click();
+    hide(Exitpanel);
+    show(minimap);
+    show(pausebtn);
+    show(Playercont);
+    show(veh);
+    show(tchmtr);
+    setTimeScale(1);
+}
+
+void GameControl::Yes() {
+    setTimeScale(1);
+    world().loadScene("LevelSelection");
+}
+
+void GameControl::TaskOk() {
+    click();
+    show(minimap);
+    hide(taskpp);
+}
+
+void GameControl::BoxColletedOkay() {
+    log().info("BoxColletedOkay");
+    hide(CollecteboxPannels);
+}
+
+void GameControl::NextBt() {
+    click();
+    advanceUnlock();
+    log().info("NextLevel");
+    world().loadScene("LevelSelection");
+    setTimeScale(1);
+}
+
+void GameControl::BeerBoxNext() {
+    click();
+    setTimeScale(1);
+    log().info("1st Level NextLevel");
+    advanceUnlock();
+    world().loadScene("LevelSelection");
+}
+
+void GameControl::Menu() {
+    setTimeScale(1);
+    advanceUnlock();
+    log().info("Menu");
+    world().loadScene("Menu");
+}
+
+void GameControl::retry() {
+    click();
+    Timer::levelfailedz(world()) = false;
+    setTimeScale(1);
+    log().info("retry");
+    world().loadScene(world().activeScene().buildIndex());
+}
+
+void GameControl::LevelFail() {
+    UIManager::Instance(world()).ShowPanel("LostPanel");
+}
+
+void GameControl::ShowAd() {
+    runPageActions(world(), "levelfailpage", 2);
+}
+
+void GameControl::Rate() {
+    click();
+    log().info("Rate");
+    world().host().openURL(storeSite + "/store/apps/details?id=" + percentEncoded(packageId) +
+                           "&hl=en");
+}
+
+void GameControl::Mg() {
+    click();
+    log().info("Moregames");
+    world().host().openURL("market://search?q=pub:" + percentEncoded(publisherName));
+}
+
+void GameControl::LCShare() {
+    click();
+    log().info("LcShare");
+}
+
+void GameControl::timezzzz() {
+    setTimeScale(0);
+}
+
+void GameControl::click() {
+    if (btnclc) btnclc->play();
+}
+
+void GameControl::advanceUnlock() {
+    engine::SettingsStore& store = world().settings();
+    int unlocked = store.getInt(MissionKeys::LevelUnlock, 0);
+    if (store.getInt(kLevelClick, 0) != unlocked) return;
+    store.setInt(MissionKeys::LevelUnlock, unlocked + 1);
+    store.flush();
+    log().info("done " + std::to_string(unlocked + 1));
+}
+
+void GameControl::setTimeScale(float scale) {
+    world().time().setTimeScale(scale);
+}
+
+}  // namespace game

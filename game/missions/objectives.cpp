@@ -1,0 +1,101 @@
+#include "game/missions/objectives.hpp"
+
+#include <utility>
+
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/missions/page_actions.hpp"
+#include "game/missions/scene_objects.hpp"
+#include "game/shell/ui_manager.hpp"
+
+namespace game {
+
+void carreached::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("BeerBoxDestinationTrigger")) return;
+    log().info("Beer Box Delevered");
+    invoke("LevelComplete", 2.0);
+}
+
+void carreached::LevelComplete() {
+    if (std::exchange(CompBool, false)) UIManager::Instance(world()).ShowPanel("WinPanel");
+}
+
+void beachcartrig::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("BeachPeople")) return;
+    other.gameObject().setActive(false);
+    show(Ragdollz);
+    log().info("BeachPeople");
+    invoke("lcz", 1.5);
+}
+
+void beachcartrig::lcz() {
+    if (std::exchange(CompBool, false)) UIManager::Instance(world()).ShowPanel("WinPanel");
+}
+
+void ambulancecomp::onTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().compareTag("Ambulanceparking")) {
+        log().info("done");
+        invoke("comp", 2.8);
+    } else if (other.gameObject().compareTag("Bustrig")) {
+        log().info("bustrig");
+        show(bustrigger);
+    }
+}
+
+void ambulancecomp::comp() {
+    if (std::exchange(CompBool, false)) UIManager::Instance(world()).ShowPanel("WinPanel");
+}
+
+void Drugcolcheck::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("Drughitcarcol")) return;
+    log().info("drughitcol");
+    show(Ragdollz);
+    // Far out of the way, so that nothing meets it again.
+    transform().setPosition({1000.f, 1000.f, 1000.f});
+    invoke("LCMP", 2.5);
+}
+
+void Drugcolcheck::LCMP() {
+    UIManager::Instance(world()).ShowPanel("WinPanel");
+}
+
+void enemycheck::describe(engine::ClassBuilder<enemycheck>& c) {
+    c.field("Ragdols", &enemycheck::Ragdols)
+        .field("i", &enemycheck::i)
+        .method("Lcd", &enemycheck::Lcd)
+        .method("LFD", &enemycheck::LFD)
+        .method("ShowAd", &enemycheck::ShowAd)
+        .method("tim", &enemycheck::tim);
+}
+
+void enemycheck::onTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().compareTag("Hoodmemtrig")) {
+        log().info("failed");
+        invoke("LFD", 1.5);
+    } else if (other.gameObject().compareTag("HoodCar")) {
+        ++i;
+        log().info("comp");
+        if (i != 1) return;
+        log().info("comp");
+        show(Ragdols);
+        invoke("Lcd", 1.5);
+    }
+}
+
+void enemycheck::Lcd() {
+    UIManager::Instance(world()).ShowPanel("WinPanel");
+}
+
+void enemycheck::LFD() {
+    UIManager::Instance(world()).ShowPanel("LostPanel");
+}
+
+void enemycheck::ShowAd() {
+    runPageActions(world(), "levelfailpage", 2);
+}
+
+void enemycheck::tim() {
+    world().time().setTimeScale(0);
+}
+
+}  // namespace game

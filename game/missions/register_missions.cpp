@@ -1,0 +1,24 @@
+#include "game/missions/register_missions.hpp"
+
+#include "engine/core/class_info.hpp"
+#include "game/missions/fader.hpp"
+#include "game/missions/game_control.hpp"
+#include "game/missions/idle_scripts.hpp"
+#include "game/missions/objectives.hpp"
+#include "game/missions/score.hpp"
+#include "game/missions/street_light.hpp"
+#include "game/missions/task_pop.hpp"
+#include "game/missions/timer.hpp"
+#include "game/missions/triggers.hpp"
+#include "game/missions/tutorial.hpp"
+
+namespace game {
+
+void registerMissionComponents() {
+    engine::registerComponents<GameControl, Timer, taskpop, tutorial, Speech, CBMessages>();
+    engine::registerComponents<Triggers, carreached, beachcartrig, ambulancecomp, Drugcolcheck,
+                               enemycheck, streetlight, bus_ads, fader>();
+    engine::registerComponents<score>();
+}
+
+}  // namespace game

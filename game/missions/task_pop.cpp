@@ -1,0 +1,24 @@
+#include "game/missions/task_pop.hpp"
+
+#include <utility>
+
+#include "engine/log/log.hpp"
+#include "game/missions/typed_text.hpp"
+
+namespace game {
+
+void taskpop::start() {
+    if (gangstertext) gangster = std::exchange(gangstertext->text, "");
+    invoke("coro", kTypingDelay);
+}
+
+void taskpop::coro() {
+    startRoutine(Boss2TypeText());
+}
+
+engine::Routine taskpop::Boss2TypeText() {
+    log().info("Test");
+    return typeText(gangstertext, gangster, 0.006);
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "kit/character/third_person_character.hpp"
+
+#include <utility>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/graphics/camera.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "kit/controls/control_slots.hpp"
+#include "kit/heading.hpp"
+
+namespace kit {
+
+namespace {
+
+// How far below his feet the ground still counts as under them.
+constexpr float kGroundSlack = 0.1f;
+
+}  // namespace
+
+void ThirdPersonCharacter::awake() {
+    input_ = &world().service<engine::Input>();
+    body_ = getComponent<engine::Rigidbody>();
+    if (auto* capsule = getComponent<engine::CapsuleCollider>()) {
+        float scale = transform().lossyScale().y;
+        feet_ = capsule->height * 0.5f * scale;
+        centre_ = capsule->center.y * scale;
+    }
+}
+
+void ThirdPersonCharacter::update() {
+    engine::Rigidbody* body = body_.get();
+    if (!body || world().time().deltaTime() <= 0) return;
+    float dt = static_cast<float>(world().time().deltaTime());
+
+    glm::vec3 stick(input_->getAxis("Horizontal"), 0.f, input_->getAxis("Vertical"));
+    float push = glm::length(stick);
+    if (push > 1) stick /= push;
+    glm::vec3 walk = headingRotation(cameraHeading()) * stick;
+    float speed = input_->getKey("LeftShift") ? runSpeed : walkSpeed;
+
+    engine::Transform& t = transform();
+    if (push > 1e-3f) {
+        float heading = turnToward(t.eulerAngles().y, headingOf(walk), turnSpeed * dt);
+        t.setRotation(headingRotation(heading));
+    }
+    float rise = body->velocity.y;
+    if (jumpAsked() && onGround()) rise = jumpSpeed;
+    body->velocity = walk * speed + glm::vec3(0, rise, 0);
+}
+
+bool ThirdPersonCharacter::jumpAsked() {
+    ControlSlots& slots = ControlSlots::of(world());
+    // A touch request is used up even in the air, so it never fires on landing.
+    if (slots.touch()) return std::exchange(slots.jump, false);
+    return input_->getKeyDown("Space");
+}
+
+bool ThirdPersonCharacter::onGround() const {
+    glm::vec3 centre = transform().position() + glm::vec3(0, centre_, 0);
+    engine::RaycastHit hit;
+    return world().physics().raycast(centre, glm::vec3(0, -1, 0), feet_ + kGroundSlack, hit);
+}
+
+float ThirdPersonCharacter::cameraHeading() {
+    if (!camera_) camera_ = engine::Camera::main(world());
+    return camera_ ? headingOf(flat(camera_->transform().forward())) : 0.f;
+}
+
+}  // namespace kit

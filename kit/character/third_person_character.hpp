@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/class_info.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+
+namespace engine {
+class Camera;
+class Input;
+class Rigidbody;
+}  // namespace engine
+
+namespace kit {
+
+// The player on foot: on his root object, beside a dynamic Rigidbody with
+// frozen rotation and a CapsuleCollider. He walks by the axes relative to
+// the camera's heading, turns to face the way he walks, and jumps from the
+// ground: on "Space" in simple mode, on the `jump` slot in touch mode.
+class ThirdPersonCharacter : public engine::Component {
+public:
+    static void describe(engine::ClassBuilder<ThirdPersonCharacter>& c) {
+        c.field("walkSpeed", &ThirdPersonCharacter::walkSpeed)
+            .field("runSpeed", &ThirdPersonCharacter::runSpeed)
+            .field("jumpSpeed", &ThirdPersonCharacter::jumpSpeed)
+            .field("turnSpeed", &ThirdPersonCharacter::turnSpeed);
+    }
+
+    float walkSpeed = 4;    // m/s
+    float runSpeed = 7;     // m/s, while "LeftShift" is held
+    float jumpSpeed = 5;    // m/s upward at take-off
+    float turnSpeed = 540;  // deg/s
+
+    void awake() override;
+    void update() override;
+
+private:
+    bool jumpAsked();
+    bool onGround() const;
+    float cameraHeading();
+
+    engine::Input* input_ = nullptr;
+    engine::Handle<engine::Rigidbody> body_;
+    engine::Handle<engine::Camera> camera_;
+    float feet_ = 1;    // from the capsule's centre down to its bottom
+    float centre_ = 0;  // the capsule's centre above the object's origin
+};
+
+}  // namespace kit

@@ -1,0 +1,18 @@
+#include "kit/controls/axis_button.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+
+namespace kit {
+
+void AxisButton::onPointerDown(const engine::PointerEvent&) {
+    pressed_ = world().service<engine::Input>().setAxis(axis, value);
+}
+
+void AxisButton::release() {
+    if (!pressed_) return;
+    pressed_ = false;
+    world().service<engine::Input>().releaseAxis(axis);
+}
+
+}  // namespace kit

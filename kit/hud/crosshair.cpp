@@ -1,0 +1,24 @@
+#include "kit/hud/crosshair.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/ui/image.hpp"
+
+namespace kit {
+
+void Crosshair::awake() {
+    image_ = getComponent<engine::Image>();
+}
+
+void Crosshair::start() {
+    if (!playerCamera) playerCamera = world().findObjectOfType<PlayerCamera>(true);
+    update();
+}
+
+void Crosshair::update() {
+    engine::Image* image = image_.get();
+    if (!image) return;
+    const PlayerCamera* camera = playerCamera.get();
+    image->setEnabled(camera && camera->shooting && camera->isActiveAndEnabled());
+}
+
+}  // namespace kit

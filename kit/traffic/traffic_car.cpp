@@ -1,0 +1,88 @@
+#include "kit/traffic/traffic_car.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "kit/heading.hpp"
+#include "kit/traffic/traffic_controller.hpp"
+
+namespace kit {
+
+namespace {
+
+constexpr float kTurnRate = 180;       // deg/s round a corner
+constexpr float kLaneHalfWidth = 2.f;  // what stands further to the side is not in the way
+
+}  // namespace
+
+void TrafficCar::start() {
+    controller_ = world().findObjectOfType<TrafficController>();
+    if (!path || path->points.empty()) return;
+    path->join(*this);
+    const auto& points = path->points;
+    std::size_t first = static_cast<std::size_t>(std::max(startPoint, 0)) % points.size();
+    next_ = (first + 1) % points.size();
+    transform().setPosition(points[first]);
+    glm::vec3 lane = flat(points[next_] - points[first]);
+    if (glm::dot(lane, lane) > 1e-6f) transform().setRotation(headingRotation(headingOf(lane)));
+}
+
+void TrafficCar::onEnable() {
+    if (path) path->join(*this);
+}
+
+void TrafficCar::onDisable() {
+    if (path) path->leave(*this);
+}
+
+void TrafficCar::update() {
+    if (!path || path->points.size() < 2) return;
+    waiting_ = blocked();
+    if (!waiting_) drive(speed * static_cast<float>(world().time().deltaTime()));
+}
+
+void TrafficCar::drive(float distance) {
+    const auto& points = path->points;
+    engine::Transform& t = transform();
+    glm::vec3 at = t.position();
+    // At most once round the loop, so a loop of points in one place ends the walk.
+    for (std::size_t turns = 0; distance > 0 && turns < points.size(); ++turns) {
+        glm::vec3 gap = points[next_] - at;
+        float length = glm::length(gap);
+        if (length > distance) {
+            at += gap * (distance / length);
+            break;
+        }
+        at = points[next_];
+        distance -= length;
+        next_ = (next_ + 1) % points.size();
+    }
+    t.setPosition(at);
+    glm::vec3 lane = flat(points[next_] - at);
+    if (glm::dot(lane, lane) < 1e-6f) return;
+    float dt = static_cast<float>(world().time().deltaTime());
+    float heading = turnToward(headingOf(flat(t.forward())), headingOf(lane), kTurnRate * dt);
+    t.setRotation(headingRotation(heading));
+}
+
+bool TrafficCar::blocked() const {
+    if (TrafficController* controller = controller_.get())
+        if (engine::GameObject* player = controller->player())
+            if (ahead(player->transform().position())) return true;
+    for (const auto& car : path->cars())
+        if (car && car.get() != this && ahead(car->transform().position())) return true;
+    return false;
+}
+
+bool TrafficCar::ahead(const glm::vec3& position) const {
+    const engine::Transform& t = transform();
+    glm::vec3 gap = flat(position - t.position());
+    float along = glm::dot(gap, flat(t.forward()));
+    float aside = glm::dot(gap, flat(t.right()));
+    return along > 0 && glm::dot(gap, gap) <= safeDistance * safeDistance &&
+           std::abs(aside) < kLaneHalfWidth;
+}
+
+}  // namespace kit

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/class_info.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/handle.hpp"
+#include "kit/traffic/traffic_path.hpp"
+
+namespace kit {
+
+class TrafficController;
+
+// A car of the light traffic: on a root with a kinematic Rigidbody, it
+// starts at its path's `startPoint` and drives round the loop at `speed`,
+// turning to face the next point. It waits while the player (or what he
+// drives) or the car ahead on its lane is within `safeDistance` in front.
+class TrafficCar : public engine::Component {
+public:
+    static void describe(engine::ClassBuilder<TrafficCar>& c) {
+        c.field("path", &TrafficCar::path)
+            .field("speed", &TrafficCar::speed)
+            .field("startPoint", &TrafficCar::startPoint)
+            .field("safeDistance", &TrafficCar::safeDistance);
+    }
+
+    engine::Handle<TrafficPath> path;
+    float speed = 7;  // m/s
+    int startPoint = 0;
+    float safeDistance = 6;  // metres
+
+    bool waiting() const { return waiting_; }
+
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
+private:
+    bool blocked() const;
+    bool ahead(const glm::vec3& position) const;
+    void drive(float distance);
+
+    engine::Handle<TrafficController> controller_;
+    std::size_t next_ = 0;  // the point it drives to
+    bool waiting_ = false;
+};
+
+}  // namespace kit

@@ -1,0 +1,17 @@
+#include "kit/traffic/traffic_path.hpp"
+
+#include <algorithm>
+
+#include "kit/traffic/traffic_car.hpp"
+
+namespace kit {
+
+void TrafficPath::join(TrafficCar& car) {
+    if (std::find(cars_.begin(), cars_.end(), &car) == cars_.end()) cars_.emplace_back(&car);
+}
+
+void TrafficPath::leave(TrafficCar& car) {
+    std::erase_if(cars_, [&car](const auto& c) { return !c || c.get() == &car; });
+}
+
+}  // namespace kit

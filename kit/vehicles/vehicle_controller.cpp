@@ -1,0 +1,75 @@
+#include "kit/vehicles/vehicle_controller.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "kit/heading.hpp"
+#include "kit/vehicles/driving.hpp"
+
+namespace kit {
+
+namespace {
+
+// How fast a vehicle left to itself loses speed, in m/s².
+constexpr float kRollingDeceleration = 4;
+// A gap between the vehicle's own speed and its body's larger than friction
+// makes in a frame: it hit something, or something hit it.
+constexpr float kKnockedSlip = 0.5f;
+
+}  // namespace
+
+void VehicleController::awake() {
+    body_ = getComponent<engine::Rigidbody>();
+}
+
+void VehicleController::update() {
+    float dt = static_cast<float>(world().time().deltaTime());
+    engine::Rigidbody* body = body_.get();
+    if (dt <= 0 || !body) return;
+    Driving& driving = Driving::of(world());
+    bool isDriven = driving.vehicle() == this;
+    DriveInput input = isDriven ? DriveInput::read(world()) : DriveInput{};
+
+    engine::Transform& t = transform();
+    glm::vec3 forward = flat(t.forward());
+    if (glm::dot(forward, forward) < 1e-6f) return;  // standing on its nose
+    forward = glm::normalize(forward);
+    float measured = glm::dot(body->velocity, forward);
+    if (std::abs(measured - speed_) > kKnockedSlip) speed_ = measured;
+
+    steer_ += (input.steer - steer_) * easeShare(steerEase, dt);
+    speed_ = nextSpeed(input, dt);
+    // Turning grows with speed, and reverses with it, as a steered wheel does.
+    float speedShare = maxSpeed > 0 ? std::clamp(speed_ / maxSpeed, -1.f, 1.f) : 0.f;
+    float turn = turnRate * steer_ * speedShare * dt;
+    glm::quat turning = headingRotation(turn);
+    t.setRotation(turning * t.rotation());
+    forward = turning * forward;
+    body->velocity = forward * speed_ + glm::vec3(0, body->velocity.y, 0);
+
+    if (isDriven) seatDriver(*driving.driver());
+    steered();
+}
+
+float VehicleController::nextSpeed(const DriveInput& input, float dt) const {
+    float boost = input.shift ? shiftBoost : 1.f;
+    if (input.handBrake) return moveToward(speed_, 0, brakeDeceleration * dt);
+    if (input.throttle == 0) return moveToward(speed_, 0, kRollingDeceleration * dt);
+    float target =
+        input.throttle > 0 ? input.throttle * maxSpeed * boost : input.throttle * reverseSpeed;
+    float rate = speed_ * target < 0                   ? brakeDeceleration
+                 : std::abs(target) > std::abs(speed_) ? acceleration * boost
+                                                       : kRollingDeceleration;
+    return moveToward(speed_, target, rate * dt);
+}
+
+void VehicleController::seatDriver(engine::GameObject& driver) {
+    engine::Transform& t = transform();
+    driver.transform().setPosition(seat ? seat->transform().position() : t.position());
+    driver.transform().setRotation(t.rotation());
+}
+
+}  // namespace kit

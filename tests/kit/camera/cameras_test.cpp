@@ -1,0 +1,100 @@
+#include "kit/kit_fixture.hpp"
+
+namespace kit_test {
+namespace {
+
+using kit::ControlMode;
+
+// The player (without physics, moved by hand) and the scene's camera.
+class CameraTest : public KitTest {
+protected:
+    void SetUp() override {
+        target = world.createObject("Player");
+        target->setTag("Player");
+        view = camera(target);
+        world.tick(kFrame);
+    }
+    kit::PlayerCamera* onFoot() { return view->getComponent<kit::PlayerCamera>(); }
+    kit::VehicleCamera* atWheel() { return view->getComponent<kit::VehicleCamera>(); }
+    float fieldOfView() { return view->getComponent<engine::Camera>()->fieldOfView; }
+    void expectAt(glm::vec3 expected, float tolerance = 1e-3f) {
+        EXPECT_NEAR(glm::distance(position(view), expected), 0.f, tolerance)
+            << position(view).x << " " << position(view).y << " " << position(view).z;
+    }
+
+    engine::GameObject* target = nullptr;
+    engine::GameObject* view = nullptr;
+};
+
+TEST_F(CameraTest, ThePlayerCameraOrbitsBehindAndEasesRoundToHisHeading) {
+    expectAt({0, 2.5f, -6});
+    EXPECT_GT(view->transform().forward().z, 0.9f);
+    EXPECT_LT(view->transform().forward().y, 0.f);  // looking down at him
+    EXPECT_EQ(fieldOfView(), 60.f);
+    EXPECT_FALSE(atWheel()->enabled());  // nobody drives yet
+
+    target->transform().setPosition({10, 0, 5});
+    target->transform().setRotation(kit::headingRotation(90));
+    world.tick(kFrame);
+    EXPECT_NEAR(heading(view), 90.f * (1 - std::exp(-6.f / 60.f)), 0.5f);
+    run(1.0);
+    EXPECT_NEAR(heading(view), 90.f, 0.5f);
+    expectAt({10 - 6, 2.5f, 5}, 0.05f);
+
+    // Brought back after a drive, it starts right behind him.
+    onFoot()->setEnabled(false);
+    target->transform().setRotation(kit::headingRotation(-90));
+    world.tick(kFrame);
+    onFoot()->setEnabled(true);
+    world.tick(kFrame);
+    expectAt({10 + 6, 2.5f, 5});
+}
+
+TEST_F(CameraTest, TheShootingViewLooksOverTheShoulderWithItsOwnFieldOfView) {
+    target->transform().setRotation(kit::headingRotation(90));  // facing +X: right is -Z
+    onFoot()->setEnabled(false);
+    onFoot()->setEnabled(true);
+    onFoot()->shooting = true;
+    world.tick(kFrame);
+    EXPECT_EQ(fieldOfView(), 40.f);
+    expectAt({-1.6f, 1.6f, -0.6f});
+    EXPECT_NEAR(heading(view), 90.f, 0.01f);
+
+    onFoot()->shooting = false;
+    world.tick(kFrame);
+    EXPECT_EQ(fieldOfView(), 60.f);
+    expectAt({-6, 2.5f, 0});
+}
+
+TEST_F(CameraTest, TheVehicleCameraFollowsTheSeatedVehicleInTheChosenView) {
+    ground();
+    controls(ControlMode::simple);
+    auto* vehicle = car("Car", {20, 0, 0});
+    engine::GameObject* body = &vehicle->gameObject();
+    body->transform().setRotation(kit::headingRotation(90));
+    target->addComponent<engine::Rigidbody>();
+    target->addComponent<engine::CapsuleCollider>();
+    run(0.1);
+    kit::Driving::of(world).getIn(*target, *vehicle);
+    world.tick(kFrame);
+    ASSERT_TRUE(atWheel()->enabled());
+    EXPECT_FALSE(onFoot()->enabled());
+    EXPECT_EQ(fieldOfView(), 65.f);
+
+    struct Case {
+        int index;
+        glm::vec3 offset;  // right, up, ahead of the car, which faces +X
+    };
+    for (Case c : {Case{0, {0, 3, -8}}, Case{1, {0, 1.2f, 0.5f}}, Case{2, {0, 12, -6}},
+                   Case{3, {0, 3, -8}}}) {
+        SCOPED_TRACE(c.index);
+        atWheel()->index = c.index;
+        world.tick(kFrame);
+        glm::vec3 car = position(body);
+        expectAt({car.x + c.offset.z, car.y + c.offset.y, car.z - c.offset.x});
+        EXPECT_GT(view->transform().forward().x, 0.6f);  // looking the way the car goes
+    }
+}
+
+}  // namespace
+}  // namespace kit_test
