@@ -61,6 +61,7 @@ struct Way {
     bool clearsFailure;
     std::vector<std::string> scenes;  // loaded after the bar
     std::string adPoint;              // sent as the bar's end loads the first of them
+    friend void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 };
 
 class LeavingTheMission : public ExitTest, public ::testing::WithParamInterface<Way> {};
@@ -68,6 +69,7 @@ class LeavingTheMission : public ExitTest, public ::testing::WithParamInterface<
 TEST_P(LeavingTheMission, GoesThroughTheLoadingBar) {
     const Way& way = GetParam();
     play(kLevel, 3, kUnlocked);
+    holdController();
     missionFailed() = true;
     ButtonHandle button = way.open(*this);
     std::size_t before = mark();
@@ -75,6 +77,7 @@ TEST_P(LeavingTheMission, GoesThroughTheLoadingBar) {
     EXPECT_EQ(timeScale(), 1.f);
     EXPECT_EQ(wallet().Brawns(), way.brawnAfter);
     EXPECT_EQ(missionFailed(), !way.clearsFailure);
+    missionFailed() = false;  // the marker is read: the next mission's controller must not see it
     EXPECT_TRUE(scenesSince(before).empty());
     wait(2);
     EXPECT_TRUE(happened({"panel LoadPanel shown", "panel " + way.panel + " hidden",
@@ -108,6 +111,7 @@ struct Unpaid {
     const char* name;
     ButtonHandle (*open)(PanelsTest&);
     std::string panel;
+    friend void PrintTo(const Unpaid& way, std::ostream* out) { *out << way.name; }
 };
 
 class WithoutBrawn : public ExitTest, public ::testing::WithParamInterface<Unpaid> {};
@@ -115,6 +119,7 @@ class WithoutBrawn : public ExitTest, public ::testing::WithParamInterface<Unpai
 TEST_P(WithoutBrawn, OnlyTheBrawnPanelOpensAndTheMissionRunsOnBehindIt) {
     const Unpaid& way = GetParam();
     play(kLevel, 0, kUnlocked);
+    holdController();
     missionFailed() = true;
     ButtonHandle button = way.open(*this);
     std::size_t before = mark();

@@ -17,6 +17,7 @@
 #include "engine/ui/pointer.hpp"
 #include "game/bridge/client_ide_message.hpp"
 #include "game/game_components.hpp"
+#include "game/missions/game_control.hpp"
 #include "game/missions/game_state.hpp"
 #include "game/missions/timer.hpp"
 #include "game/panels/game_panel.hpp"
@@ -71,6 +72,11 @@ public:
     game::UIManager& ui() { return game::UIManager::Instance(world()); }
     game::BrawnManager& wallet() { return game::BrawnManager::Instance(world()); }
     bool& missionFailed() { return game::Timer::levelfailedz(world()); }
+    // For tests that raise the failure flag as a marker, which the scene's
+    // controller would otherwise consume on its next frame.
+    void holdController() {
+        if (auto* control = world().findObjectOfType<game::GameControl>()) control->setEnabled(false);
+    }
     int stored(const char* key) { return world().settings().getInt(key, 0); }
     float timeScale() { return world().time().timeScale(); }
     double gameTime() { return world().time().time(); }

@@ -11,6 +11,7 @@ struct Outcome {
     game::BasePanel* (*end)(PanelsTest&);
     std::vector<std::string> told;  // to the host as the panel appears
     const char* sound;
+    friend void PrintTo(const Outcome& c, std::ostream* out) { *out << c.name; }
 };
 
 class ResultAppears : public PanelsTest, public ::testing::WithParamInterface<Outcome> {};
@@ -47,6 +48,9 @@ struct NextCase {
     int won, unlocked, levelUnlock;
     int unlockedAfter;
     std::string nextMission;
+    friend void PrintTo(const NextCase& c, std::ostream* out) {
+        *out << "mission " << c.won << " won with " << c.unlocked << " unlocked";
+    }
 };
 
 class WinNext : public PanelsTest, public ::testing::WithParamInterface<NextCase> {};
@@ -91,6 +95,9 @@ struct LastCase {
     int unlocked, won;
     bool nextShown;
     int tempLevelId;
+    friend void PrintTo(const LastCase& c, std::ostream* out) {
+        *out << "mission " << c.won << " won with " << c.unlocked << " unlocked";
+    }
 };
 
 class WinLast : public PanelsTest, public ::testing::WithParamInterface<LastCase> {};

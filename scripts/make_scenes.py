@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Makes the town, the kit's player and vehicle templates, the mission
+controls and the ten mission scenes under content/.
+
+    python3 scripts/make_scenes.py [CONTENT_FOLDER]
+
+The town is laid out once (mission_content/city.py) and each mission scene
+places its own pieces on it (mission_content/missions.py), so a change to the
+layout or to a shared template is made in one place: edit those, not the JSON
+they write. The output is the same on every run. The other scenes (gate,
+start, menu, loading) and the panels are written by hand and left alone.
+Standard library only.
+"""
+
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from mission_content import city, controls, kit, props
+from mission_content.content import write
+from mission_content.missions import MISSIONS
+
+TEMPLATES = {
+    "City/Town": city.town,
+    "Props/CentreLine": city.centre_line_template,
+    "Props/Person": props.person_template,
+    "Props/Tree": props.tree_template,
+    "Props/StreetLight": props.street_light_template,
+    "Props/ParkedCar": kit.parked_car_template,
+    "Missions/Zone": props.zone_template,
+    "Missions/Controls": controls.controls_template,
+    "Missions/Fader": controls.fader_template,
+    "Kit/Player": kit.player_template,
+    "Kit/HandleTrigger": kit.handle_trigger_template,
+    "Kit/CarBody": kit.car_body_template,
+    "Kit/Car": kit.car_template,
+    "Kit/Bike": kit.bike_template,
+    "Kit/Bus": kit.bus_template,
+    "Kit/Ambulance": kit.ambulance_template,
+    "Kit/TrafficCar": kit.traffic_car_template,
+}
+
+
+def main():
+    repository = Path(__file__).resolve().parent.parent
+    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else repository / "content"
+    for path, make in TEMPLATES.items():
+        write(folder, path, make())
+    for name, make in MISSIONS.items():
+        write(folder, "scenes/" + name, make())
+
+
+if __name__ == "__main__":
+    main()

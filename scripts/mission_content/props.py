@@ -1,0 +1,67 @@
+"""Pieces that stand about the town and the missions: people, trees, street
+lights and the trigger zones a player is sent to."""
+
+from mission_content.content import DANGER, SKIN, TROUSERS, ZONE, box, comp, obj, visual, yawed
+
+SHIRT = [0.3, 0.5, 0.8, 1]
+PERSON_Y = 1.15  # a standing person's origin, the middle of the body
+LYING_Y = 0.2
+
+
+def person_template():
+    """A figure whose own Visual is the shirt, so a scene can recolour it."""
+    return obj("Person", visual("capsule", [0.5, 0.9, 0.35], SHIRT), children=[
+        obj("legs", visual("box", [0.38, 0.8, 0.28], TROUSERS), position=[0, -0.75, 0]),
+        obj("head", visual("sphere", 0.3, SKIN), position=[0, 0.65, 0]),
+    ])
+
+
+def person(name, x, z, shirt, yaw=0, components=(), tag=None, active=None, lying=False,
+           size=1, children=None):
+    """A person standing at (x, z), or knocked down there."""
+    return obj(name, visual("capsule", [0.5, 0.9, 0.35], shirt), *components,
+               template="Props/Person", tag=tag, active=active,
+               position=[x, (LYING_Y if lying else PERSON_Y) * size, z],
+               rotation=[90, yaw, 0] if lying else yawed(yaw),
+               scale=[size] * 3 if size != 1 else None, children=children)
+
+
+def person_collider(trigger):
+    """A solid to bump into, or a zone a vehicle drives through."""
+    return comp("CapsuleCollider", radius=0.4, height=1.9, center=[0, -0.2, 0], isTrigger=trigger)
+
+
+def tree_template():
+    return obj("Tree", children=[
+        obj("trunk", visual("cylinder", [0.4, 2.4, 0.4], [0.42, 0.3, 0.2, 1]),
+            position=[0, 1.2, 0]),
+        obj("crown", visual("sphere", 2.8, [0.2, 0.48, 0.22, 1]), position=[0, 3.3, 0]),
+    ])
+
+
+def street_light_template():
+    """Knocked over by a vehicle: `streetlight` gives it a body when hit."""
+    metal = [0.3, 0.32, 0.35, 1]
+    return obj("StreetLight", comp("streetlight"), box([0.3, 5, 0.3], [0, 2.5, 0]), children=[
+        obj("pole", visual("cylinder", [0.2, 5, 0.2], metal), position=[0, 2.5, 0]),
+        obj("arm", visual("box", [0.15, 0.15, 1.4], metal), position=[0, 4.9, -0.6]),
+        obj("lamp", visual("box", [0.4, 0.2, 0.6], [1, 0.95, 0.7, 1]), position=[0, 4.8, -1.2]),
+    ])
+
+
+def zone_template():
+    """A trigger zone a player can see: scaled to size, stood on the ground."""
+    return obj("Zone", visual("box", 1, ZONE), box([1, 1, 1], trigger=True))
+
+
+def zone(name, x, z, size, tag=None, danger=False):
+    """A zone named after its tag (or by the name it is matched by)."""
+    components = [visual("box", 1, DANGER)] if danger else []
+    return obj(name, *components, template="Missions/Zone", tag=tag,
+               position=[x, size[1] / 2, z], scale=size)
+
+
+def marker(x, z, diameter):
+    """Where to go, for a target that is itself the zone."""
+    return obj("marker", visual("cylinder", [diameter, 0.05, diameter], ZONE),
+               position=[x, 0.05, z])
