@@ -1,10 +1,14 @@
-// How much faster than real time the headless driver plays the scripted wins of
-// the missions (scripts/wins/*.txt) back to back, with a fresh save each run.
+// The missions at speed: one frame of each mission scene with the player
+// driving its vehicle through the traffic, and how much faster than real time
+// the headless driver plays the scripted wins (scripts/wins/*.txt) back to back,
+// in one driver run.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,18 +16,98 @@
 #include <string>
 #include <vector>
 
+#include "app/common/session.hpp"
 #include "app/headless/headless.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "game/missions/timer.hpp"
+#include "kit/controls/control_slots.hpp"
+#include "kit/vehicles/driving.hpp"
+#include "kit/vehicles/vehicle_controller.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> winScripts() {
-    std::vector<fs::path> scripts;
-    for (const auto& entry : fs::directory_iterator(fs::path(CITYMISSIONS_SOURCE) / "scripts/wins"))
-        if (entry.path().extension() == ".txt") scripts.push_back(entry.path());
-    std::sort(scripts.begin(), scripts.end());
-    return scripts;
+constexpr double kFrame = 1.0 / 60;
+
+fs::path freshFolder() {
+    std::string pattern = (fs::temp_directory_path() / "citymissions-bench-XXXXXX").string();
+    return ::mkdtemp(pattern.data());
+}
+
+// The player at the wheel of the scene's vehicle, full throttle, weaving gently
+// through the town; the clock held so that the mission never ends.
+void BM_MissionFrameDriving(benchmark::State& state, std::string scene) {
+    fs::path data = freshFolder();
+    std::vector<std::string> errors;
+    auto session = app::GameSession::open({.dataDir = data, .seed = 1}, errors);
+    if (!session) return state.SkipWithError("the content does not load");
+    engine::World& world = session->world();
+    // Through the boot to the menu, then straight into the mission.
+    for (const std::string& next : {std::string("Menu"), scene}) {
+        if (next == scene) world.loadScene(scene);
+        while (world.activeScene().name() != next) world.tick(kFrame);
+    }
+    for (int i = 0; i < 3; ++i) world.tick(kFrame);
+    auto* vehicle = world.findObjectOfType<kit::VehicleController>();
+    engine::GameObject* player = world.findWithTag("Player");
+    if (!vehicle || !player) return state.SkipWithError("no vehicle or player");
+    for (auto* clock : world.findObjectsOfType<game::Timer>()) clock->timeLeft = 1e9f;
+    glm::vec3 start = vehicle->transform().position();
+    glm::quat heading = vehicle->transform().rotation();
+    kit::ControlSlots& slots = kit::ControlSlots::of(world);
+    kit::Driving::of(world).getIn(*player, *vehicle);
+    slots.driving = true;
+    slots.accelFwd = 1;
+    int frame = 0;
+    double speeds = 0;
+    for (auto _ : state) {
+        slots.steerAmount = std::sin(float(frame) * 0.05f) * 0.2f;
+        speeds += std::abs(vehicle->speed());
+        if (++frame % 240 == 0) {  // back to the start every 4 s, before a wall stops him
+            vehicle->transform().setPosition(start);
+            vehicle->transform().setRotation(heading);
+        }
+        world.tick(kFrame);
+    }
+    state.counters["mean_speed"] = speeds / double(frame);
+    state.counters["timeScale"] = world.time().timeScale();
+    state.SetLabel(world.activeScene().name());
+    session.reset();
+    fs::remove_all(data);
+}
+
+const int kRegistered = [] {
+    for (const char* scene : {"Level1", "Level HoodMem2", "Level SchoolBus Driving3",
+                              "Level2drugdriver7", "Level2Ambulancedriving5", "Level5Gangster9",
+                              "Level HoodMemnewtest", "Level6killingatbeach10"})
+        benchmark::RegisterBenchmark(("BM_MissionFrameDriving/" + std::string(scene)).c_str(),
+                                     BM_MissionFrameDriving, std::string(scene))
+            ->Unit(benchmark::kMicrosecond);
+    return 0;
+}();
+
+std::string scriptFile(const fs::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// One driver run: the boot to the level map, then each mission's win and the
+// way back to the map.
+std::pair<std::string, int> allWins() {
+    fs::path folder = fs::path(CITYMISSIONS_SOURCE) / "scripts/wins";
+    std::vector<fs::path> missions;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".txt" && std::isdigit(entry.path().filename().c_str()[0]))
+            missions.push_back(entry.path());
+    std::sort(missions.begin(), missions.end());
+    std::string script = scriptFile(folder / "start.txt");
+    for (const fs::path& mission : missions)
+        script += scriptFile(mission) + scriptFile(folder / "again.txt");
+    return {script, int(missions.size())};
 }
 
 // The "t" of the last line: the real time the run played.
@@ -34,28 +118,31 @@ double playedSeconds(const std::string& output) {
     return line.is_object() && line.contains("t") ? line["t"].get<double>() : 0;
 }
 
+int count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 void BM_AllWinsBackToBack(benchmark::State& state) {
-    std::string pattern = (fs::temp_directory_path() / "citymissions-bench-XXXXXX").string();
-    fs::path data = ::mkdtemp(pattern.data());
-    std::vector<fs::path> scripts = winScripts();
+    auto [script, missions] = allWins();
     double played = 0, spent = 0;
-    int run = 0;
     for (auto _ : state) {
-        for (const fs::path& script : scripts) {
-            std::vector<std::string> args = {"--headless", "--script", script.string(),
-                                             "--data-dir", (data / std::to_string(++run)).string(),
-                                             "--seed", "1", "--lang", "en",
-                                             "--now", "2026-03-01 12:00:00"};
-            std::istringstream in;
-            std::ostringstream out, err;
-            auto begin = std::chrono::steady_clock::now();
-            if (headless::run(args, in, out, err) != 0) state.SkipWithError(script.c_str());
-            spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-            played += playedSeconds(out.str());
-        }
+        fs::path data = freshFolder();
+        std::vector<std::string> args = {"--headless", "--data-dir", data.string(), "--seed", "1",
+                                         "--lang", "en", "--now", "2026-03-01 12:00:00"};
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        auto begin = std::chrono::steady_clock::now();
+        int status = headless::run(args, in, out, err);
+        spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        fs::remove_all(data);
+        if (status != 0) state.SkipWithError("a command failed");
+        int won = count(out.str(), R"("event":"shown","name":"WinPanel")");
+        if (won != missions) state.SkipWithError("not every mission was won");
+        played += playedSeconds(out.str());
     }
-    fs::remove_all(data);
-    state.counters["missions"] = double(scripts.size());
+    state.counters["missions"] = missions;
     state.counters["played_s"] = played / double(state.iterations());
     state.counters["x_real_time"] = spent > 0 ? played / spent : 0;
 }

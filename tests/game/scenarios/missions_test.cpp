@@ -24,13 +24,18 @@ wait 1
            "]\nwait 1.1\ntap GameControl/taskpp/okBtn\n";
 }
 
-// A scripted win under scripts/wins/: the benchmark plays the same scripts.
-std::string win(const std::string& name) {
+std::string scriptFile(const std::string& name) {
     std::ifstream file(std::string(GAME_SCRIPTS) + "/wins/" + name + ".txt");
     EXPECT_TRUE(file) << name;
     std::stringstream script;
     script << file.rdbuf();
     return script.str();
+}
+
+// A scripted win under scripts/wins/, from the boot: the benchmark plays the
+// same scripts back to back.
+std::string win(const std::string& name) {
+    return scriptFile("start") + scriptFile(name);
 }
 
 double firstTime(const Played& r, const std::string& type, const std::string& key,
