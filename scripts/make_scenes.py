@@ -22,7 +22,6 @@ from mission_content.missions import MISSIONS
 
 TEMPLATES = {
     "City/Town": city.town,
-    "Props/CentreLine": city.centre_line_template,
     "Props/Person": props.person_template,
     "Props/Tree": props.tree_template,
     "Props/StreetLight": props.street_light_template,

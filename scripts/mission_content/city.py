@@ -4,9 +4,14 @@ X runs east, Z north. Four roads each way cross a 160 m square; between them
 lie 5 x 5 cells of pavement with buildings, a park in the middle and three
 open lots. Traffic keeps to the right: a lane is 2 m to the right of a road's
 centre line in the direction of travel.
+
+Every mission scene builds the whole town, so it is made of few objects: a
+piece that shares its centre with another is a second Visual on it (see
+`topping`), and nothing only groups but the lanes, which scenes find by path.
 """
 
-from mission_content.content import SEA, box, comp, obj, visual
+from mission_content.content import SEA, box, comp, obj, topping, visual
+from mission_content.props import street_light, tree
 
 ROADS = [-60, -20, 20, 60]  # centre lines, both ways
 ROAD_WIDTH = 8
@@ -59,47 +64,66 @@ class Lcg:
 
 
 def town():
-    ground = 2 * GROUND_HALF
     return obj("Town", children=[
-        obj("Ground", visual("box", [ground, 1, ground], GRASS), box([ground, 1, ground]),
-            position=[0, -0.5, 0]),
-        obj("Roads", children=roads()),
-        obj("Blocks", children=blocks()),
-        obj("Street lights", children=street_lights()),
-        obj("Trees", children=tree_belt()),
-        obj("Edges", children=edges()),
+        ground(),
+        *roads(),
+        obj("Blocks", pavement(), children=blocks()),
+        *street_lights(),
+        *tree_belt(),
+        *edges(),
         obj("Lanes", children=[
             obj(f"path[{n}]", comp("TrafficPath", points=[[x, CAR_HEIGHT, z] for x, z in loop]))
             for n, loop in enumerate(TRAFFIC_LOOPS)]),
     ])
 
 
+def ground():
+    size = [2 * GROUND_HALF, 1, 2 * GROUND_HALF]
+    return obj("Ground", visual("box", size, GRASS), box(size), position=[0, -0.5, 0])
+
+
+def pavement():
+    """One slab under the whole town, the roads, park and lots drawn over it;
+    its lower half is in the ground."""
+    span = 2 * CITY_HALF
+    return visual("box", [span, 0.04, span], PAVEMENT)
+
+
+# The asphalt's height over the pavement, and its centre line's paint over it.
+ROAD_Y, ROAD_THICKNESS, PAINT_RISE = 0.03, 0.02, 0.01
+PAINT = [0.93, 0.93, 0.88, 1]
+LINE_WIDTH = 0.25
+
+
 def roads():
     """Flat asphalt, nothing to collide with; the north-south roads a hair
     higher where they cross."""
+    return [road(f"Road {axis}{r}", r, axis == "x") for r in ROADS for axis in "zx"]
+
+
+def road(name, at, north_south):
+    """A road along X at z = `at`, or along Z at x = `at`. Its centre line
+    runs in one piece from crossing to crossing; the middle piece shares the
+    road's centre, so the road carries it."""
+    def along(v):  # a vector (x, y, z) for a road along X, turned for one along Z
+        return [v[2], v[1], v[0]] if north_south else list(v)
+
+    # (middle, length) of each piece, one per cell, 2 m short of its ends
+    pieces = [((a + b) / 2, b - a - 4) for a, b in CELLS]
+    middle = next(length for centre, length in pieces if centre == 0)
+    line = along([middle, 0, LINE_WIDTH])
     span = 2 * CITY_HALF
-    out = []
-    for r in ROADS:
-        line = obj("centre line", template="Props/CentreLine", position=[0, 0.02, 0])
-        out.append(obj(f"Road z{r}", visual("box", [span, 0.02, ROAD_WIDTH], ASPHALT),
-                       position=[0, 0.01, r], children=[line]))
-        out.append(obj(f"Road x{r}", visual("box", [ROAD_WIDTH, 0.02, span], ASPHALT),
-                       position=[r, 0.012, 0], children=[line | {"rotation": [0, 90, 0]}]))
-    return out
-
-
-def centre_line_template():
-    """A road's dashed centre line, along X, none across the junctions. Every
-    road has the same junctions, symmetric about the middle, so one line
-    serves them all, turned with its road."""
-    paint = [0.93, 0.93, 0.88, 1]
-    along = [p for p in range(-76, 80, 8) if not any(abs(p - r) < ROAD_WIDTH for r in ROADS)]
-    return obj("CentreLine", children=[
-        obj(f"dash {n + 1}", visual("box", [3, 0.02, 0.25], paint), position=[p, 0, 0])
-        for n, p in enumerate(along)])
+    return obj(name, visual("box", along([span, ROAD_THICKNESS, ROAD_WIDTH]), ASPHALT),
+               topping("box", line[0], line[2], ROAD_THICKNESS, PAINT_RISE, PAINT),
+               position=along([0, ROAD_Y + (0.002 if north_south else 0), at]),
+               children=[obj(f"centre line {n + 1}",
+                             visual("box", along([length, 2 * PAINT_RISE, LINE_WIDTH]), PAINT),
+                             position=along([centre, PAINT_RISE, 0]))
+                         for n, (centre, length) in enumerate(p for p in pieces if p[0] != 0)])
 
 
 def blocks():
+    """The cells on the pavement: the park, the lots, the buildings."""
     rng = Lcg(2026)
     out, count = [], 0
     for i, (x0, x1) in enumerate(CELLS):
@@ -107,20 +131,18 @@ def blocks():
             centre = [(x0 + x1) / 2, 0.02, (z0 + z1) / 2]
             size = [x1 - x0, 0.04, z1 - z0]
             if (i, j) == PARK:
-                out.append(obj("Park", visual("box", size, [0.32, 0.62, 0.3, 1]), position=centre,
-                               children=park()))
+                out.append(obj("Park", visual("box", size, [0.32, 0.62, 0.3, 1]), *park_paths(size),
+                               position=centre, children=park()))
             elif (i, j) in LOTS:
                 out.append(obj(LOTS[(i, j)], visual("box", size, LOT), position=centre))
+            elif (i, j) in LANDMARKS:
+                out.append(landmark((i, j), *LANDMARKS[(i, j)]))
             else:
-                out.append(obj(f"Pavement {i}{j}", visual("box", size, PAVEMENT), position=centre))
-                if (i, j) in LANDMARKS:
-                    out.append(landmark((i, j), *LANDMARKS[(i, j)]))
-                else:
-                    for plot in plots(i, j, rng):
-                        count += 1
-                        height = 6 + 3 * int(rng.next() * 7)
-                        out.append(building(f"Building {count}", *plot, height,
-                                            rng.pick(BUILDING_COLOURS)))
+                for plot in plots(i, j, rng):
+                    count += 1
+                    height = 6 + 3 * int(rng.next() * 7)
+                    out.append(building(f"Building {count}", *plot, height,
+                                        rng.pick(BUILDING_COLOURS)))
     return out
 
 
@@ -145,54 +167,54 @@ def plots(i, j, rng):
     return [(x0, x1, z0, z1)]
 
 
-def building(name, x0, x1, z0, z1, height, colour):
+def building(name, x0, x1, z0, z1, height, colour, *tops):
+    """Walls with a darker roof standing out of their top; `tops` are
+    further Visuals for the roof (`topping`s)."""
     cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
     roof = [c * 0.8 for c in colour[:3]] + [1]
-    return obj(name, visual("box", [w, height, d], colour), box([w, height, d]),
-               position=[cx, height / 2, cz],
-               children=[obj("roof", visual("box", [w + 0.4, 0.4, d + 0.4], roof),
-                             position=[0, height / 2 + 0.2, 0])])
+    return obj(name, visual("box", [w, height, d], colour),
+               topping("box", w - 0.4, d - 0.4, height, 0.4, roof), *tops,
+               box([w, height, d]), position=[cx, height / 2, cz])
 
 
 def landmark(cell, name, colour, height):
     x0, x1 = CELLS[cell[0]]
     z0, z1 = CELLS[cell[1]]
-    b = building(name, x0 + INSET, x1 - INSET, z0 + INSET, z1 - INSET, height, colour)
+    tops = []
     if name == "Hospital":  # a red cross on the roof
         red = [0.85, 0.12, 0.12, 1]
-        top = height / 2 + 0.55
-        b["children"] += [obj("cross", visual("box", [8, 0.3, 2.4], red), position=[0, top, 0]),
-                          obj("cross bar", visual("box", [2.4, 0.3, 8], red), position=[0, top, 0])]
-    return b
+        tops = [topping("box", 8, 2.4, height, 0.7, red), topping("box", 2.4, 8, height, 0.7, red)]
+    return building(name, x0 + INSET, x1 - INSET, z0 + INSET, z1 - INSET, height, colour, *tops)
+
+
+def park_paths(size):
+    """Two paths across the park, crossing at the fountain, a hair apart."""
+    path = [0.8, 0.74, 0.58, 1]
+    return [topping("box", size[0], 2.5, size[1], 0.01, path),
+            topping("box", 2.5, size[2], size[1], 0.015, path)]
 
 
 def park():
-    """Relative to the park's centre: a fountain, two paths and trees."""
-    path = [0.8, 0.74, 0.58, 1]
+    """Relative to the park's centre: a fountain with its water, and trees."""
     spots = [(-12, -12), (-12, 12), (12, -12), (12, 12), (-6, 13), (6, -13), (13, 5), (-13, -5)]
     return [
         obj("Fountain", visual("cylinder", [6, 0.8, 6], [0.75, 0.75, 0.78, 1]),
-            position=[0, 0.4, 0],
-            children=[obj("water", visual("cylinder", [5, 0.1, 5], SEA), position=[0, 0.42, 0])]),
-        obj("Path east-west", visual("box", [32, 0.02, 2.5], path), position=[0, 0.03, 0]),
-        obj("Path north-south", visual("box", [2.5, 0.02, 32], path), position=[0, 0.035, 0]),
-    ] + [obj(f"Tree {n + 1}", template="Props/Tree", position=[x, 0, z])
-         for n, (x, z) in enumerate(spots)]
+            topping("cylinder", 5, 5, 0.8, 0.07, SEA), position=[0, 0.4, 0]),
+    ] + [tree(f"Tree {n + 1}", x, z) for n, (x, z) in enumerate(spots)]
 
 
 def street_lights():
     """One at the south-east corner of every junction, clear of the lanes."""
     corners = [(x + 4.8, z - 4.8) for z in ROADS for x in ROADS]
-    return [obj(f"Street light {n + 1}", template="Props/StreetLight", position=[x, 0, z])
-            for n, (x, z) in enumerate(corners)]
+    return [street_light(f"Street light {n + 1}", x, z) for n, (x, z) in enumerate(corners)]
 
 
 def tree_belt():
     """Trees on the grass round the town."""
     belt = CITY_HALF + 8
     rows = [(x, z) for x in (-70, -40, 0, 40, 70) for z in (-belt, belt)]
-    return [obj(f"Tree {n + 1}", template="Props/Tree", position=[x, 0, z])
-            for n, (x, z) in enumerate(rows + [(z, x) for x, z in rows])]
+    spots = rows + [(z, x) for x, z in rows]
+    return [tree(f"Tree {n + 1}", x, z) for n, (x, z) in enumerate(spots)]
 
 
 def edges():

@@ -45,6 +45,15 @@ def visual(shape, size, color):
     return comp("Visual", shape=shape, size=list(size), color=list(color))
 
 
+def topping(shape, width, depth, height, rise, color):
+    """The Visual of a part that stands `rise` out of the top of something
+    `height` tall (a roof, a fountain's water), for that thing to carry
+    itself instead of a child: a Visual is centred on its object, so the part
+    reaches down through it and as far again below it, into what it stands
+    on, out of sight."""
+    return visual(shape, [width, height + 2 * rise, depth], color)
+
+
 def box(size, center=None, trigger=False):
     c = comp("BoxCollider", size=list(size))
     if center:

@@ -29,20 +29,25 @@ def rect(anchor, position, size):
             "size": list(size)}
 
 
+def words(text, font=24, colour=WHITE):
+    """A Text centred in its object's box; drawn over an Image on the same object."""
+    return comp("Text", text=text, fontSize=font, alignment=4, color=colour, raycastTarget=False)
+
+
 def label(name, text, size, font=24, position=(0, 0), anchor=CENTRE, colour=WHITE):
-    return obj(name, comp("Text", text=text, fontSize=font, alignment=4, color=colour,
-                          raycastTarget=False), rect=rect(anchor, position, size))
+    return obj(name, words(text, font, colour), rect=rect(anchor, position, size))
 
 
 def button(name, anchor, position, size, colour, text, *events, on_click=None,
            sprite="Pictures/Button", active=None, font=24):
-    """A button's picture and caption; `on_click` for a tap, `events` for one held."""
+    """A button's picture with its caption; `on_click` for a tap, `events` for one held."""
     components = [comp("Image", color=colour, sprite=sprite)]
+    if text:
+        components.append(words(text, font))
     if on_click is not None:
         components.append(comp("Button", onClick=on_click))
     components += events
-    return obj(name, *components, active=active, rect=rect(anchor, position, size),
-               children=[label("label", text, [0, 0], font)] if text else None)
+    return obj(name, *components, active=active, rect=rect(anchor, position, size))
 
 
 def held(method, down, up):
@@ -149,8 +154,7 @@ def controls_template():
                        button("okBtn", CENTRE, [0, -60], [160, 60], OK_GREEN, "OK",
                               on_click=[call("BoxColletedOkay")]),
                    ]),
-                   obj("levelfailed", active=False, rect=FULL,
-                       children=[label("label", "Mission failed", [500, 80], 40)]),
+                   obj("levelfailed", words("Mission failed", 40), active=False, rect=FULL),
                    obj("btnclc", comp("AudioSource", clip="Sounds/Button", playOnAwake=False)),
                ])
 

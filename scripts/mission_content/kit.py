@@ -52,12 +52,13 @@ def handle_trigger_template():
 
 
 def wheels(length, width, height, radius):
-    x = width / 2 - 0.1
+    """A pair of wheels on each axle, one cylinder across the vehicle whose
+    ends stand out of its sides; the middle is under or inside the body."""
     z = length / 2 - radius - 0.35
     y = -height / 2 + radius
-    return [obj(f"wheel {n + 1}", visual("cylinder", [2 * radius, 0.3, 2 * radius], TYRE),
-                position=[sx * x, y, sz * z], rotation=[0, 0, 90])
-            for n, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))]
+    return [obj(f"{end} wheels", visual("cylinder", [2 * radius, width + 0.1, 2 * radius], TYRE),
+                position=[0, y, side * z], rotation=[0, 0, 90])
+            for end, side in (("front", 1), ("rear", -1))]
 
 
 def car_look(colour):
@@ -101,8 +102,7 @@ def bike_template():
     right, ahead = DOORS["bike"]
     components, points = driven("BikeController", 220, [0.7, 1.3, 2.0], [0, 0.2, -0.2],
                                 [-1.6, -0.6, 0], {"lean": "lean"})
-    lean = obj("lean", children=[
-        obj("frame", visual("box", [0.3, 0.45, 1.3], red)),
+    lean = obj("lean", visual("box", [0.3, 0.45, 1.3], red), children=[  # the frame
         obj("tank", visual("box", [0.45, 0.3, 0.6], red), position=[0, 0.3, 0.25]),
         obj("saddle", visual("box", [0.35, 0.12, 0.7], TYRE), position=[0, 0.25, -0.35]),
         obj("handlebar", visual("box", [0.8, 0.06, 0.06], [0.6, 0.6, 0.6, 1]),
@@ -132,8 +132,8 @@ def bus_template():
     w, h, l = 2.6, 2.9, 10.5
     black = [0.12, 0.12, 0.12, 1]
     parts = [
-        obj("windows left", visual("box", [0.05, 0.8, 8.6], GLASS), position=[-w / 2, 0.6, -0.3]),
-        obj("windows right", visual("box", [0.05, 0.8, 8.6], GLASS), position=[w / 2, 0.6, -0.3]),
+        # Both sides' windows: one pane through the bus, its middle inside.
+        obj("windows", visual("box", [w + 0.05, 0.8, 8.6], GLASS), position=[0, 0.6, -0.3]),
         obj("windscreen", visual("box", [2.3, 1.1, 0.05], GLASS), position=[0, 0.5, l / 2]),
         obj("stripe", visual("box", [w + 0.02, 0.15, l + 0.02], black), position=[0, -0.3, 0]),
         obj("sign", visual("box", [1.6, 0.35, 0.05], black), position=[0, 1.2, l / 2 + 0.01]),

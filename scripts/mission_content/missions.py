@@ -282,11 +282,11 @@ def beach():
                      tag="BeachPeople")
               for n, (at, shirt) in enumerate(people)],
             person("Ragdollz", -20, -91, people[0][1], 30, active=False, lying=True),
-            obj("Umbrella", position=[-12, 0, -92], children=[
-                obj("pole", visual("cylinder", [0.08, 2.4, 0.08], WHITE), position=[0, 1.2, 0]),
-                obj("shade", visual("cylinder", [2.6, 0.2, 2.6], [0.9, 0.2, 0.2, 1]),
-                    position=[0, 2.4, 0]),
-            ]),
+            obj("Umbrella", visual("cylinder", [0.08, 2.4, 0.08], WHITE),  # the pole
+                position=[-12, 1.2, -92], children=[
+                    obj("shade", visual("cylinder", [2.6, 0.2, 2.6], [0.9, 0.2, 0.2, 1]),
+                        position=[0, 1.2, 0]),
+                ]),
         ])
 
 

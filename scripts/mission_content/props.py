@@ -31,22 +31,36 @@ def person_collider(trigger):
     return comp("CapsuleCollider", radius=0.4, height=1.9, center=[0, -0.2, 0], isTrigger=trigger)
 
 
+# A tree's origin is its trunk's middle, a street light's its pole's, so that
+# the root carries that Visual.
+TRUNK_HEIGHT, POLE_HEIGHT = 2.4, 5
+
+
 def tree_template():
-    return obj("Tree", children=[
-        obj("trunk", visual("cylinder", [0.4, 2.4, 0.4], [0.42, 0.3, 0.2, 1]),
-            position=[0, 1.2, 0]),
-        obj("crown", visual("sphere", 2.8, [0.2, 0.48, 0.22, 1]), position=[0, 3.3, 0]),
-    ])
+    crown = obj("crown", visual("sphere", 2.8, [0.2, 0.48, 0.22, 1]), position=[0, 2.1, 0])
+    return obj("Tree", visual("cylinder", [0.4, TRUNK_HEIGHT, 0.4], [0.42, 0.3, 0.2, 1]),
+               children=[crown])
+
+
+def tree(name, x, z):
+    return obj(name, template="Props/Tree", position=[x, TRUNK_HEIGHT / 2, z])
 
 
 def street_light_template():
     """Knocked over by a vehicle: `streetlight` gives it a body when hit."""
     metal = [0.3, 0.32, 0.35, 1]
-    return obj("StreetLight", comp("streetlight"), box([0.3, 5, 0.3], [0, 2.5, 0]), children=[
-        obj("pole", visual("cylinder", [0.2, 5, 0.2], metal), position=[0, 2.5, 0]),
-        obj("arm", visual("box", [0.15, 0.15, 1.4], metal), position=[0, 4.9, -0.6]),
-        obj("lamp", visual("box", [0.4, 0.2, 0.6], [1, 0.95, 0.7, 1]), position=[0, 4.8, -1.2]),
-    ])
+    top = POLE_HEIGHT / 2
+    head = [
+        obj("arm", visual("box", [0.15, 0.15, 1.4], metal), position=[0, top - 0.1, -0.6]),
+        obj("lamp", visual("box", [0.4, 0.2, 0.6], [1, 0.95, 0.7, 1]),
+            position=[0, top - 0.2, -1.2]),
+    ]
+    return obj("StreetLight", visual("cylinder", [0.2, POLE_HEIGHT, 0.2], metal),
+               box([0.3, POLE_HEIGHT, 0.3]), comp("streetlight"), children=head)
+
+
+def street_light(name, x, z):
+    return obj(name, template="Props/StreetLight", position=[x, POLE_HEIGHT / 2, z])
 
 
 def zone_template():
