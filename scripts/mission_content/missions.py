@@ -27,9 +27,9 @@ def standing(x, z, towards):
 def mission_scene(sky, player, task, seconds, objects, player_components=(),
                   traffic=((0, 1), (1, 3))):
     """What every mission scene holds, then its own objects. The clock starts
-    with the scene; `seconds` leaves about a third over for a player who knows
-    the way: reading the task, walking to the vehicle, driving the route near
-    top speed. `traffic` puts a car on (loop, point) each."""
+    with the scene; `seconds` leaves about half over for a player who knows
+    the way (reading the task, walking to the vehicle, driving the route near
+    top speed), so that one who is still finding it has a fair chance. `traffic` puts a car on (loop, point) each."""
     px, pz, yaw = player
     return {"objects": [
         obj("GameScene", comp("GameScene")),
@@ -85,7 +85,7 @@ def box_delivery():
     # destination is two streets away: north, then east.
     return mission_scene(
         [0.52, 0.7, 0.9, 1], standing(-25.5, -33, door(-18, -30, 0, "car")),
-        "Pick up the beer box at the shop, then bring it to the marked place across town.", 45,
+        "Pick up the beer box at the shop, then bring it to the marked place across town.", 70,
         [
             vehicle("Car", "Kit/Car", -18, -30, 0, comp("carreached")),
             obj("beerbox", position=[-25.5, 0, -10], children=[
@@ -119,7 +119,7 @@ def hood(sky, seconds, task, ride, player, car_at, guards, ragdoll_at):
 
 
 def hood_north_east():
-    return hood([0.5, 0.62, 0.8, 1], 40,
+    return hood([0.5, 0.62, 0.8, 1], 60,
                 "Ride to the lot in the north-east and take the gang's car. "
                 "Keep out of its guards' sight.",
                 vehicle("Bike", "Kit/Bike", 22, 30, 0, height=0.65),
@@ -128,7 +128,7 @@ def hood_north_east():
 
 
 def hood_north_west():
-    return hood([0.8, 0.55, 0.45, 1], 45,
+    return hood([0.8, 0.55, 0.45, 1], 70,
                 "The gang hides a car in the north-west lot. Take it, "
                 "and don't let its guards see you.",
                 vehicle("Car", "Kit/Car", -18, 30, 0),
@@ -140,7 +140,7 @@ def school_bus():
     kids = [[0.9, 0.3, 0.3, 1], [0.3, 0.7, 0.3, 1], [0.95, 0.8, 0.2, 1]]
     return mission_scene(
         [0.58, 0.74, 0.92, 1], standing(-65, -41, door(-58, -40, 0, "bus")),
-        "Drive the school bus to the bus stop, pick up the kids and take them to school.", 40,
+        "Drive the school bus to the bus stop, pick up the kids and take them to school.", 60,
         [
             vehicle("Bus", "Kit/Bus", -58, -40, 0, comp("ambulancecomp", bustrigger="bustrigger"),
                     height=1.45),
@@ -171,7 +171,7 @@ def drug_driver():
     dealer = [0.45, 0.7, 0.25, 1]
     return mission_scene(
         [0.3, 0.36, 0.55, 1], (-32, -25.5, -90),
-        "Report at the police station, then take the patrol car and run down the drug dealer.", 40,
+        "Report at the police station, then take the patrol car and run down the drug dealer.", 60,
         [
             zone("Police destination", -40, -25.2, [4, 3, 2.4], tag="Police destination"),
             vehicle("PoliceCar", "Kit/CarBody", -44, -18, -90,
@@ -202,7 +202,7 @@ def bare_hands():
 def ambulance():
     return mission_scene(
         [0.55, 0.72, 0.88, 1], standing(-41, -15, door(-40, -22, 90, "ambulance")),
-        "A patient needs help fast. Drive the ambulance to the hospital's parking.", 35,
+        "A patient needs help fast. Drive the ambulance to the hospital's parking.", 50,
         [
             vehicle("Ambulance", "Kit/Ambulance", -40, -22, 90, comp("ambulancecomp"), height=1.25),
             parked("Wreck", -50, -21, 70, [0.45, 0.45, 0.48, 1]),
@@ -219,7 +219,7 @@ def gangster():
     cut_camera = (68.5, 3, -67)
     return mission_scene(
         [0.35, 0.3, 0.45, 1], standing(65.5, 12, door(58, 10, 180, "car")),
-        "Drive to the old yard in the south-east and meet the boss. Come alone.", 60,
+        "Drive to the old yard in the south-east and meet the boss. Come alone.", 90,
         [
             vehicle("Car", "Kit/Car", 58, 10, 180),
             zone("Gangstertrig", 71, -70, [6, 3, 6], tag="Gangstertrig"),
@@ -271,7 +271,7 @@ def beach():
               ((-24, -92), [0.95, 0.85, 0.2, 1])]
     return mission_scene(
         [0.45, 0.75, 0.95, 1], standing(-15, 12, door(-22, 10, 180, "car")),
-        "Drive down to the beach and run down the gang's lookout there.", 30,
+        "Drive down to the beach and run down the gang's lookout there.", 45,
         [
             vehicle("Car", "Kit/Car", -22, 10, 180, comp("Visual", color=[0.15, 0.55, 0.35, 1]),
                     comp("beachcartrig", Ragdollz="Ragdollz")),
