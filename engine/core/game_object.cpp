@@ -7,7 +7,7 @@
 namespace engine {
 
 GameObject::GameObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this) {}
+    : world_(world), name_(std::move(name)), transform_(*this, world.service<TransformClock>()) {}
 
 GameObject::~GameObject() {
     // Children go first, so every handle into this tree is dead before its parent.
@@ -96,6 +96,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
         scene_ = home;
         home->roots_.push_back(std::move(self));
     }
+    transform_.changed();
     if (keepWorldPosition) {
         transform_.setPosition(worldPosition);
         transform_.setRotation(worldRotation);

@@ -32,7 +32,7 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
-    rotation_ = quatFromEuler(degrees);
+    setLocalRotation(quatFromEuler(degrees));
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -54,7 +54,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::setPosition(const glm::vec3& world) {
     GameObject* parent = owner_.parent();
-    position_ = parent ? parent->transform().inverseTransformPoint(world) : world;
+    setLocalPosition(parent ? parent->transform().inverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::rotation() const {
@@ -65,7 +65,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::setRotation(const glm::quat& world) {
     GameObject* parent = owner_.parent();
-    rotation_ = parent ? glm::inverse(parent->transform().rotation()) * world : world;
+    setLocalRotation(parent ? glm::inverse(parent->transform().rotation()) * world : world);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -83,7 +83,7 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::rotate(const glm::vec3& eulerDegrees) {
-    rotation_ = rotation_ * quatFromEuler(eulerDegrees);
+    setLocalRotation(rotation_ * quatFromEuler(eulerDegrees));
 }
 
 void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {

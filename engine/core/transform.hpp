@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -13,18 +15,40 @@ class GameObject;
 glm::quat quatFromEuler(const glm::vec3& degrees);
 glm::vec3 eulerFromQuat(const glm::quat& rotation);
 
+// Numbers the changes to the transforms of one game instance, so that whoever
+// noted the count can tell what moved since without comparing poses.
+struct TransformClock {
+    std::uint64_t now = 0;
+};
+
 // Position, rotation and scale relative to the parent. World values are
 // derived by walking up the parents; trees here are shallow.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(GameObject& owner, TransformClock& clock) : owner_(owner), clock_(clock) {
+        changed();
+    }
+
+    // The clock's count when this transform was made or last changed (its
+    // values or its parent). A world pose is as it was at count N while this
+    // and every parent's changedAt() are at most N.
+    std::uint64_t changedAt() const { return changedAt_; }
 
     const glm::vec3& localPosition() const { return position_; }
     const glm::quat& localRotation() const { return rotation_; }
     const glm::vec3& localScale() const { return scale_; }
-    void setLocalPosition(const glm::vec3& p) { position_ = p; }
-    void setLocalRotation(const glm::quat& r) { rotation_ = r; }
-    void setLocalScale(const glm::vec3& s) { scale_ = s; }
+    void setLocalPosition(const glm::vec3& p) {
+        position_ = p;
+        changed();
+    }
+    void setLocalRotation(const glm::quat& r) {
+        rotation_ = r;
+        changed();
+    }
+    void setLocalScale(const glm::vec3& s) {
+        scale_ = s;
+        changed();
+    }
     glm::vec3 localEulerAngles() const;  // degrees
     void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -44,7 +68,10 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-    void translate(const glm::vec3& delta) { position_ += delta; }
+    void translate(const glm::vec3& delta) {
+        position_ += delta;
+        changed();
+    }
     void rotate(const glm::vec3& eulerDegrees);  // about local axes
     void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
     glm::vec3 transformPoint(const glm::vec3& local) const;
@@ -54,7 +81,12 @@ public:
     GameObject& gameObject() const { return owner_; }
 
 private:
+    friend class GameObject;  // a new parent is a change too
+    void changed() { changedAt_ = ++clock_.now; }
+
     GameObject& owner_;
+    TransformClock& clock_;
+    std::uint64_t changedAt_ = 0;
     glm::vec3 position_{0.f};
     glm::quat rotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 scale_{1.f};

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/ray_shapes.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace engine {
@@ -139,6 +142,24 @@ void skipStillStaticPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatc
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// No body here sweeps ahead of its motion (Bullet's continuous detection), so
+// there are no predictive contacts to make, for which Bullet would otherwise
+// integrate every body's motion once more at each step.
+class DiscreteWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+};
+
+// Values compared bit for bit: a change is what counts, and a NaN is no change.
+static_assert(sizeof(ColliderShape) == 7 * sizeof(float), "no padding to compare");
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 template <class T>
 void eraseValue(std::vector<T*>& list, const T* value) {
     std::erase(list, value);
@@ -148,14 +169,27 @@ void eraseValue(std::vector<T*>& list, const T* value) {
 
 // ---- setup ------------------------------------------------------------------
 
-BulletScene::BulletScene(const glm::vec3& gravity) : gravity_(gravity) {
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_,
-                                                       &configuration_);
+BulletScene::BulletScene(const glm::vec3& gravity, const TransformClock& clock)
+    : gravity_(gravity), clock_(clock) {
+    world_ = std::make_unique<DiscreteWorld>(&dispatcher_, &broadphase_, &solver_, &configuration_);
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
+    boxCapsule_.m_swapped = true;
+    dispatcher_.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                            &capsuleBox_);
+    dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
+                                            &boxCapsule_);
     dispatcher_.setNearCallback(&skipStillStaticPairs);
-    // Static solids sleep in Bullet's sense, so their bounds are only
-    // recomputed when code moves them.
+    // Static colliders sleep in Bullet's sense, so their bounds are only
+    // recomputed when code moves them. Bounds swept ahead of a body's motion
+    // would only find pairs a step early: contacts come from where things are.
     world_->setForceUpdateAllAabbs(false);
+    world_->getDispatchInfo().m_useContinuous = false;
+    // Walkers and cars leave their bounds at nearly every step: bounds that
+    // reach half a size ahead along the motion are rebuilt far less often.
+    broadphase_.setVelocityPrediction(0.5f);
+    // The solver stops once no contact's speed changes by a millimetre per
+    // second in a round, rather than always going the whole ten rounds.
+    world_->getSolverInfo().m_leastSquaresResidualThreshold = 1e-6f;  // (m/s)²
 }
 
 BulletScene::~BulletScene() {
@@ -195,6 +229,7 @@ void BulletScene::add(Collider& collider) {
     record->serial = nextSerial_++;
     collider.record_ = record.get();
     colliders_.push_back(std::move(record));
+    collidersJoined_ = true;
 }
 
 std::uint64_t BulletScene::remove(Collider& collider) {
@@ -228,6 +263,7 @@ bool BulletScene::add(Rigidbody& rigidbody) {
     bodyByObject_.insert(slot, {object, &b});
     rigidbody.record_ = &b;
     bodies_.push_back(std::move(record));
+    bodiesChanged_ = true;
     return true;
 }
 
@@ -243,6 +279,7 @@ void BulletScene::remove(Rigidbody& rigidbody) {
     std::erase_if(bodyByObject_, [b](const auto& entry) { return entry.second == b; });
     rigidbody.record_ = nullptr;
     std::erase_if(bodies_, [b](const auto& r) { return r.get() == b; });
+    bodiesChanged_ = true;
 }
 
 BodyRecord* BulletScene::bodyAbove(const GameObject& object) const {
@@ -256,34 +293,62 @@ BodyRecord* BulletScene::bodyAbove(const GameObject& object) const {
 
 // ---- sync: game state into Bullet -----------------------------------------
 
-void BulletScene::sync() {
-    for (auto& body : bodies_) syncBody(*body);
-    for (auto& record : colliders_) syncCollider(*record);
-    for (auto& body : bodies_) {
+void BulletScene::sync(Sync what) {
+    for (auto& body : bodies_) syncBody(*body, what);
+    // Most colliders are static and stay put: only a change of the bodies,
+    // new colliders, moves and, before a step, changed fields make one look again.
+    bool rehome = std::exchange(bodiesChanged_, false);
+    bool joined = std::exchange(collidersJoined_, false);
+    bool moves = clock_.now != syncedAt_;
+    bool fields = what == Sync::ForStep;
+    if (rehome || joined || moves || fields)
+        for (auto& record : colliders_) {
+            ColliderRecord& r = *record;
+            if (!r.placed || rehome || (moves && movedSinceSync(r.collider->gameObject())) ||
+                (fields && reshaped(r)))
+                syncCollider(r);
+        }
+    for (auto& body : bodies_)
         if (body->dirty) rebuild(*body);
-        moveFollowers(*body);
-    }
-    world_->updateAabbs();
+    syncedAt_ = clock_.now;
+    if (what == Sync::ForQuery) refreshMovingAabbs();
 }
 
-void BulletScene::syncBody(BodyRecord& b) {
-    Rigidbody& rb = *b.rigidbody;
-    BodySettings settings = settingsOf(rb, gravity_);
-    bool joining = !b.inWorld;
-    if (joining || settings != b.settings) applySettings(b, settings);
+bool BulletScene::movedSinceSync(const GameObject& object) const {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o->transform().changedAt() > syncedAt_) return true;
+    return false;
+}
 
+bool BulletScene::reshaped(const ColliderRecord& r) {
+    const Collider& c = *r.collider;
+    return c.isTrigger != r.trigger || !sameBits(c.center, r.center) ||
+           !sameBits(c.worldShape(r.scale), r.shape);
+}
+
+void BulletScene::syncBody(BodyRecord& b, Sync what) {
+    Rigidbody& rb = *b.rigidbody;
+    bool joining = !b.inWorld;
+    if (joining || what == Sync::ForStep) {
+        BodySettings settings = settingsOf(rb, gravity_);
+        if (joining || settings != b.settings) applySettings(b, settings);
+    }
+
+    // Read every time, not by the clock: a body below another one moves with it.
     Pose now = poseOf(*b.object);
     if (joining || now != b.pose) {
         // Moved by code. A kinematic body gets the velocity of that move from
         // Bullet; a dynamic one is teleported and keeps its velocity.
         b.pose = now;
         b.body->setWorldTransform(toBt(now));
-        if (joining || !settings.kinematic) b.body->setInterpolationWorldTransform(toBt(now));
+        if (joining || !b.settings.kinematic) b.body->setInterpolationWorldTransform(toBt(now));
+        moveFollowers(b);
+        aabbsStale_ = true;
     }
-    if (!settings.kinematic) {
+    if (what == Sync::ForStep && !b.settings.kinematic) {
         b.body->setLinearVelocity(toBt(rb.velocity));
         b.body->setAngularVelocity(
-            toBt(settings.freezeRotation ? glm::vec3(0.f) : rb.angularVelocity));
+            toBt(b.settings.freezeRotation ? glm::vec3(0.f) : rb.angularVelocity));
     }
 }
 
@@ -299,6 +364,9 @@ void BulletScene::applySettings(BodyRecord& b, const BodySettings& s) {
     body.setGravity(toBt(s.gravity));  // each body carries its own: useGravity
     body.setDamping(s.linearDamping, s.angularDamping);
     body.setAngularFactor(s.freezeRotation ? 0.f : 1.f);
+    // A body that cannot turn has no spin to keep: skip Bullet's work for it.
+    int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    body.setFlags(s.freezeRotation ? body.getFlags() & ~gyroscopic : body.getFlags() | gyroscopic);
 
     if (regroup) {
         int group = s.kinematic ? kKinematic : kDynamic;
@@ -322,7 +390,7 @@ void BulletScene::syncCollider(ColliderRecord& r) {
     Frame frame = frameOf(c.gameObject());
     BodyRecord* body = bodyAbove(c.gameObject());
     ColliderShape shape = c.worldShape(frame.scale);
-    bool reshaped = !r.btShape || shape != r.shape;
+    bool reshaped = !r.btShape || !sameBits(shape, r.shape);
     if (r.placed && (reshaped || body != r.body || c.isTrigger != r.trigger)) unplace(r);
     if (reshaped) {
         r.shape = shape;
@@ -330,9 +398,15 @@ void BulletScene::syncCollider(ColliderRecord& r) {
     }
     r.body = body;
     r.trigger = c.isTrigger;
+    r.center = c.center;
+    r.scale = frame.scale;
 
     Pose world{frame.position + frame.rotation * (frame.scale * c.center), frame.rotation};
-    Pose pose = body ? relativeTo(body->pose, world) : world;
+    Pose pose = world;
+    if (body && body->object == &c.gameObject())
+        pose = {frame.scale * c.center, glm::quat(1.f, 0.f, 0.f, 0.f)};  // exactly, on its own body
+    else if (body)
+        pose = relativeTo(body->pose, world);
     if (!r.placed) {
         r.pose = pose;
         place(r);
@@ -340,17 +414,42 @@ void BulletScene::syncCollider(ColliderRecord& r) {
         r.pose = pose;
         if (r.body && !r.trigger) {
             r.body->dirty = true;
-        } else if (!r.body) {
-            r.object->setWorldTransform(toBt(pose));
-            world_->updateSingleAabb(r.object.get());
-            r.moved = true;
+        } else {
+            r.object->setWorldTransform(worldTransformOf(r));
+            if (r.body) {
+                aabbsStale_ = true;
+            } else {
+                world_->updateSingleAabb(r.object.get());
+                markMoved(r);
+            }
         }
+    }
+}
+
+// A static collider that moved must meet the other static ones, trigger zones
+// included, which Bullet only does while one of the two is awake.
+void BulletScene::markMoved(ColliderRecord& r) {
+    if (r.moved) return;
+    r.moved = true;
+    moved_.push_back(&r);
+    changed_.push_back(r.serial);
+    r.object->setActivationState(ACTIVE_TAG);
+}
+
+// After a step Bullet's bounds of moving things are a step behind, which
+// only rays notice: the step itself bounds them anew.
+void BulletScene::refreshMovingAabbs() {
+    if (!std::exchange(aabbsStale_, false)) return;
+    for (auto& b : bodies_) {
+        if (!b->inWorld) continue;
+        world_->updateSingleAabb(b->body.get());
+        for (ColliderRecord* f : b->followers) world_->updateSingleAabb(f->object.get());
     }
 }
 
 void BulletScene::place(ColliderRecord& r) {
     r.placed = true;
-    r.moved = true;
+    changed_.push_back(r.serial);
     if (r.body && !r.trigger) {
         r.body->children.push_back(&r);
         r.body->dirty = true;
@@ -366,17 +465,38 @@ void BulletScene::place(ColliderRecord& r) {
     o.setCollisionFlags(o.getCollisionFlags() | flags);
     o.setWorldTransform(worldTransformOf(r));
     int group = r.trigger ? kTrigger : kStatic;
-    world_->addCollisionObject(&o, group, maskOf(group));
-    // Triggers stay awake so that they meet static solids moved into them.
-    o.forceActivationState(r.trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    if (r.body) r.body->followers.push_back(&r);
+    if (r.body) {
+        // Rides on its body: Bullet bounds it anew at every step.
+        world_->addCollisionObject(&o, group, maskOf(group));
+        o.forceActivationState(DISABLE_DEACTIVATION);
+        r.body->followers.push_back(&r);
+        aabbsStale_ = true;
+    } else {
+        // Bullet walks the objects of its world at every step (bounds,
+        // islands), which static ones do not need: they are known to the
+        // broadphase only, which is what pairs and rays come from.
+        btVector3 lo, hi;
+        r.btShape->getAabb(o.getWorldTransform(), lo, hi);
+        o.setBroadphaseHandle(broadphase_.createProxy(lo, hi, r.btShape->getShapeType(), &o, group,
+                                                      maskOf(group), &dispatcher_));
+        world_->updateSingleAabb(&o);
+        o.forceActivationState(ISLAND_SLEEPING);
+        markMoved(r);
+    }
 }
 
 void BulletScene::unplace(ColliderRecord& r) {
     if (!r.placed) return;
     r.placed = false;
-    if (r.object) {
-        world_->removeCollisionObject(r.object.get());
+    if (std::exchange(r.moved, false)) eraseValue(moved_, &r);
+    if (btCollisionObject* o = r.object.get()) {
+        if (o->getWorldArrayIndex() >= 0) {
+            world_->removeCollisionObject(o);
+        } else {
+            broadphase_.getOverlappingPairCache()->cleanProxyFromPairs(o->getBroadphaseHandle(),
+                                                                       &dispatcher_);
+            broadphase_.destroyProxy(o->getBroadphaseHandle(), &dispatcher_);
+        }
         r.object.reset();
     }
     if (BodyRecord* b = r.body) {
@@ -400,7 +520,10 @@ void BulletScene::rebuild(BodyRecord& b) {
         compound->addChildShape(toBt(child->pose), child->btShape.get());
         shapes.push_back(child->btShape);
     }
-    b.body->setCollisionShape(compound.get());
+    // One part where the body is needs no compound around it, which Bullet
+    // would search at every step. Mass still comes from the compound.
+    bool single = b.children.size() == 1 && b.children.front()->pose == Pose{};
+    b.body->setCollisionShape(single ? b.children.front()->btShape.get() : compound.get());
     if (b.inWorld) {
         // Bullet keeps per-pair state about the old shape.
         world_->getPairCache()->cleanProxyFromPairs(b.body->getBroadphaseHandle(), &dispatcher_);
@@ -424,11 +547,22 @@ btTransform BulletScene::worldTransformOf(const ColliderRecord& r) const {
 
 // ---- stepping ---------------------------------------------------------------
 
-void BulletScene::step(float dt) {
+const std::vector<Touch>& BulletScene::step(float dt) {
+    std::sort(changed_.begin(), changed_.end());
+    changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
+    std::swap(changed_, changedInStep_);
+    changed_.clear();
     for (auto& b : bodies_) b->velocityBeforeStep = toGlm(b->body->getLinearVelocity());
     world_->stepSimulation(dt, 0, dt);
     for (auto& b : bodies_) moveFollowers(*b);
-    for (auto& c : colliders_) c->moved = false;
+    gatherTouches();
+    for (ColliderRecord* r : moved_) {
+        r->moved = false;
+        r->object->setActivationState(ISLAND_SLEEPING);
+    }
+    moved_.clear();
+    aabbsStale_ = true;
+    return touches_;
 }
 
 void BulletScene::writeBack() {
@@ -442,6 +576,8 @@ void BulletScene::writeBack() {
         b->rigidbody->velocity = toGlm(b->body->getLinearVelocity());
         b->rigidbody->angularVelocity = toGlm(b->body->getAngularVelocity());
     }
+    // The moves just written are known here: they change no collider's place on its body.
+    syncedAt_ = clock_.now;
 }
 
 ColliderRecord* BulletScene::colliderOf(const btCollisionObject* object, int childIndex) const {
@@ -449,116 +585,150 @@ ColliderRecord* BulletScene::colliderOf(const btCollisionObject* object, int chi
         return static_cast<ColliderRecord*>(object->getUserPointer());
     if (object->getUserIndex() != kBodyObject) return nullptr;
     auto* b = static_cast<const BodyRecord*>(object->getUserPointer());
+    if (b->childAt.size() == 1) return b->childAt.front();  // its own shape, or a compound's one
     if (childIndex < 0 || childIndex >= int(b->childAt.size())) return nullptr;
     return b->childAt[std::size_t(childIndex)];
 }
 
-std::vector<Touch> BulletScene::touches() const {
-    std::vector<Touch> found;
+void BulletScene::gatherTouches() {
     auto velocity = [](const ColliderRecord* r) {
         return r->body ? r->body->velocityBeforeStep : glm::vec3(0.f);
     };
+    found_.clear();
+    points_.clear();
     for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        // A manifold holds one pair of colliders, a part of a compound each time.
+        const btManifoldPoint& first = m->getContactPoint(0);
+        ColliderRecord* a = colliderOf(m->getBody0(), first.m_index0);
+        ColliderRecord* b = colliderOf(m->getBody1(), first.m_index1);
+        if (!a || !b || a == b) continue;
+        bool flipped = a->serial > b->serial;
+        if (flipped) std::swap(a, b);
+        // Bullet left the manifold of two static colliders that stayed put
+        // alone, and their pair stands as it was.
+        if (!a->body && !a->moved && !b->body && !b->moved) continue;
+        Found& f =
+            found_.emplace_back(Found{.touch = {.a = a->collider,
+                                                .b = b->collider,
+                                                .serialA = a->serial,
+                                                .serialB = b->serial,
+                                                .trigger = a->trigger || b->trigger,
+                                                .fixed = !a->body && !b->body,
+                                                .distance = first.getDistance(),
+                                                .contacts = {},
+                                                .relativeVelocity = velocity(b) - velocity(a)},
+                                      .firstPoint = points_.size()});
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
-            ColliderRecord* a = colliderOf(m->getBody0(), p.m_index0);
-            ColliderRecord* b = colliderOf(m->getBody1(), p.m_index1);
-            if (!a || !b || a == b) continue;
+            f.touch.distance = std::min(f.touch.distance, p.getDistance());
+            if (f.touch.trigger || p.getDistance() >= ContactTracker::kReleaseDistance) continue;
             // Bullet's normal points from body 1 toward body 0.
             glm::vec3 normal = toGlm(p.m_normalWorldOnB);
-            if (a->serial > b->serial) {
-                std::swap(a, b);
-                normal = -normal;
-            }
-            // A manifold holds one pair, so its points go together.
-            if (found.empty() || found.back().serialA != a->serial ||
-                found.back().serialB != b->serial)
-                found.push_back({.a = a->collider,
-                                 .b = b->collider,
-                                 .serialA = a->serial,
-                                 .serialB = b->serial,
-                                 .trigger = a->trigger || b->trigger,
-                                 .distance = p.getDistance(),
-                                 .contacts = {},
-                                 .relativeVelocity = velocity(b) - velocity(a)});
-            Touch& touch = found.back();
-            touch.distance = std::min(touch.distance, p.getDistance());
-            if (p.getDistance() < ContactTracker::kReleaseDistance) {
-                glm::vec3 point = toGlm((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
-                touch.contacts.push_back({point, normal, p.getDistance()});
-            }
+            glm::vec3 point = toGlm((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+            points_.push_back({point, flipped ? -normal : normal, p.getDistance()});
         }
+        f.pointCount = points_.size() - f.firstPoint;
     }
-    auto key = [](const Touch& t) { return std::pair(t.serialA, t.serialB); };
-    std::stable_sort(found.begin(), found.end(),
-                     [&](const Touch& x, const Touch& y) { return key(x) < key(y); });
-    // Parts of a compound meet in manifolds of their own; merge what one pair has in several.
-    std::vector<Touch> merged;
-    for (Touch& t : found) {
-        if (merged.empty() || key(merged.back()) != key(t)) {
-            merged.push_back(std::move(t));
-            continue;
+
+    // In pair order, sorting small keys rather than touches; parts of two
+    // compounds may meet in several manifolds, which make one touch.
+    order_.clear();
+    for (std::size_t i = 0; i < found_.size(); ++i)
+        order_.push_back({{found_[i].touch.serialA, found_[i].touch.serialB}, i});
+    std::sort(order_.begin(), order_.end());
+    touches_.clear();
+    contacts_.clear();
+    contactStarts_.clear();
+    for (auto& [key, i] : order_) {
+        const Found& f = found_[i];
+        if (!touches_.empty() && touches_.back().serialA == key.first &&
+            touches_.back().serialB == key.second) {
+            touches_.back().distance = std::min(touches_.back().distance, f.touch.distance);
+        } else {
+            touches_.push_back(f.touch);
+            contactStarts_.push_back(contacts_.size());
         }
-        Touch& into = merged.back();
-        into.distance = std::min(into.distance, t.distance);
-        into.contacts.insert(into.contacts.end(), t.contacts.begin(), t.contacts.end());
+        auto points = points_.begin() + std::ptrdiff_t(f.firstPoint);
+        contacts_.insert(contacts_.end(), points, points + std::ptrdiff_t(f.pointCount));
     }
-    return merged;
+    contactStarts_.push_back(contacts_.size());
+    for (std::size_t t = 0; t < touches_.size(); ++t)
+        touches_[t].contacts = std::span(contacts_).subspan(
+            contactStarts_[t], contactStarts_[t + 1] - contactStarts_[t]);
 }
 
 // ---- rays -------------------------------------------------------------------
 
 namespace {
 
-struct RayCollector : btCollisionWorld::RayResultCallback {
-    RayCollector(const BulletScene& owner, const btVector3& start, const btVector3& end,
-                 bool nearest)
-        : scene(owner), from(start), to(end), nearestOnly(nearest) {}
+using RayFind = std::pair<RaycastHit, std::uint64_t>;  // with the collider's serial, for ties
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
-                             bool normalInWorldSpace) override {
-        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        ColliderRecord* record = scene.colliderOf(r.m_collisionObject, child);
-        if (!record) return m_closestHitFraction;
-        btVector3 normal =
-            normalInWorldSpace
-                ? r.m_hitNormalLocal
-                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        RaycastHit hit{record->collider, toGlm(from.lerp(to, r.m_hitFraction)),
-                       glm::normalize(toGlm(normal)), r.m_hitFraction * (to - from).length()};
-        if (nearestOnly) {
-            hits.assign(1, {hit, record->serial});
-            m_closestHitFraction = r.m_hitFraction;
-            m_collisionObject = r.m_collisionObject;
-            return r.m_hitFraction;
+bool nearer(const RayFind& x, const RayFind& y) {
+    return x.first.distance != y.first.distance ? x.first.distance < y.first.distance
+                                                : x.second < y.second;
+}
+
+// Bullet's broadphase finds the bounds along the ray; the solids are met in
+// closed form, far cheaper than Bullet's general convex cast.
+struct RayQuery : btBroadphaseRayCallback {
+    RayQuery(const btVector3& start, const btVector3& end, int groups, bool nearest)
+        : from(start), mask(groups), nearestOnly(nearest) {
+        btVector3 delta = end - start;
+        length = delta.length();
+        direction = delta / length;
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
         }
-        hits.push_back({hit, record->serial});
-        m_collisionObject = r.m_collisionObject;
-        return m_closestHitFraction;
+        m_lambda_max = length;
     }
 
-    const BulletScene& scene;
-    btVector3 from, to;
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!(proxy->m_collisionFilterGroup & mask)) return true;
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getUserIndex() == kColliderObject) {
+            test(*static_cast<const ColliderRecord*>(object->getUserPointer()),
+                 object->getWorldTransform());
+        } else if (object->getUserIndex() == kBodyObject) {
+            auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
+            for (const ColliderRecord* part : body->childAt)
+                if (part) test(*part, object->getWorldTransform() * toBt(part->pose));
+        }
+        return true;
+    }
+
+    void test(const ColliderRecord& record, const btTransform& pose) {
+        auto found = rayHitShape(record.shape, pose, from, direction, length);
+        if (!found) return;
+        RayFind find{{record.collider, toGlm(from + direction * found->distance),
+                      toGlm(found->normal), float(found->distance)},
+                     record.serial};
+        if (!nearestOnly || hits.empty())
+            hits.push_back(find);
+        else if (nearer(find, hits.front()))
+            hits.front() = find;
+    }
+
+    btVector3 from, direction;
+    btScalar length;
+    int mask;
     bool nearestOnly;
-    std::vector<std::pair<RaycastHit, std::uint64_t>> hits;
+    std::vector<RayFind> hits;
 };
 
 }  // namespace
 
 std::vector<RaycastHit> BulletScene::rayTest(const glm::vec3& from, const glm::vec3& to,
-                                             bool hitTriggers, bool nearestOnly) const {
-    RayCollector collector(*this, toBt(from), toBt(to), nearestOnly);
-    collector.m_collisionFilterGroup = kQuery;
-    collector.m_collisionFilterMask = hitTriggers ? kAllGroups : kAllGroups & ~kTrigger;
-    world_->rayTest(collector.from, collector.to, collector);
-    std::sort(collector.hits.begin(), collector.hits.end(), [](const auto& x, const auto& y) {
-        return x.first.distance != y.first.distance ? x.first.distance < y.first.distance
-                                                    : x.second < y.second;
-    });
+                                             bool hitTriggers, bool nearestOnly) {
+    RayQuery query(toBt(from), toBt(to), hitTriggers ? kAllGroups : kAllGroups & ~kTrigger,
+                   nearestOnly);
+    broadphase_.rayTest(query.from, toBt(to), query);
+    std::sort(query.hits.begin(), query.hits.end(), nearer);
     std::vector<RaycastHit> hits;
-    hits.reserve(collector.hits.size());
-    for (auto& [hit, serial] : collector.hits) hits.push_back(hit);
+    hits.reserve(query.hits.size());
+    for (auto& [hit, serial] : query.hits) hits.push_back(hit);
     return hits;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 // The Bullet side of the physics world: one Bullet object per static collider
-// or trigger zone, one rigid body with a compound shape per Rigidbody. Only
-// physics sources include this header.
+// or trigger zone, one rigid body with a compound shape per Rigidbody (or its
+// one part's own shape). What stays put costs next to nothing per step: a
+// static collider is looked at again only when it joins, its object moves or,
+// before a step, its fields changed. Only physics sources include this header.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -14,6 +16,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/physics/capsule_box_algorithm.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/contact.hpp"
 #include "engine/physics/contact_tracker.hpp"
@@ -23,6 +26,7 @@ namespace engine {
 class GameObject;
 class Rigidbody;
 struct BodyRecord;
+struct TransformClock;
 
 struct Pose {
     glm::vec3 position{0.f};
@@ -30,17 +34,21 @@ struct Pose {
     bool operator==(const Pose&) const = default;
 };
 
-// A collider taking part in the simulation.
-struct ColliderRecord {
+// A collider taking part in the simulation. What every sync compares comes
+// first, in one cache line: most records are only looked at.
+struct alignas(64) ColliderRecord {
     Collider* collider = nullptr;
-    std::uint64_t serial = 0;
     ColliderShape shape;
-    std::shared_ptr<btCollisionShape> btShape;  // shared with the compound of its body
+    glm::vec3 center{0.f};
+    glm::vec3 scale{1.f};  // of its object in the world
     bool trigger = false;
-    BodyRecord* body = nullptr;  // the body it moves with
-    Pose pose;                   // in the world, or relative to its body
-    bool placed = false;         // in Bullet: its own object, or a child of its body's compound
-    bool moved = true;           // since the last sub-step
+    bool placed = false;  // in Bullet: its own object, or a child of its body's compound
+    bool moved = false;   // static, and placed or moved by code since the last sub-step
+
+    std::uint64_t serial = 0;
+    std::shared_ptr<btCollisionShape> btShape;  // shared with the compound of its body
+    BodyRecord* body = nullptr;                 // the body it moves with
+    Pose pose;                                  // in the world, or relative to its body
     std::unique_ptr<btCollisionObject> object;  // static colliders and triggers
 };
 
@@ -71,7 +79,7 @@ struct BodyRecord {
 
 class BulletScene {
 public:
-    explicit BulletScene(const glm::vec3& gravity);
+    BulletScene(const glm::vec3& gravity, const TransformClock& clock);
     ~BulletScene();
     BulletScene(const BulletScene&) = delete;
     BulletScene& operator=(const BulletScene&) = delete;
@@ -84,18 +92,22 @@ public:
     void setGravity(const glm::vec3& gravity) { gravity_ = gravity; }
     const glm::vec3& gravity() const { return gravity_; }
 
-    // Takes in what code changed since: poses, sizes, body settings and velocities.
-    void sync();
-    // One fixed sub-step.
-    void step(float dt);
-    // What touches after the last sub-step, sorted by serials.
-    std::vector<Touch> touches() const;
+    // Takes in what code changed since the last sync: colliders and bodies
+    // that joined, and objects that moved. Before a step, also sizes, flags,
+    // body settings and velocities.
+    enum class Sync { ForQuery, ForStep };
+    void sync(Sync what);
+    // One fixed sub-step; what touches after it, sorted by serials. Two
+    // static colliders that stayed put are left out: their pair stands.
+    const std::vector<Touch>& step(float dt);
+    // The sorted serials of the colliders placed anew or moved before the last sub-step.
+    std::span<const std::uint64_t> changedInStep() const { return changedInStep_; }
     // Dynamic bodies' poses and velocities back to their objects and components.
     void writeBack();
 
     // Hits along the segment, nearest first; only the nearest when asked.
     std::vector<RaycastHit> rayTest(const glm::vec3& from, const glm::vec3& to, bool hitTriggers,
-                                    bool nearestOnly) const;
+                                    bool nearestOnly);
 
     ColliderRecord* colliderOf(const btCollisionObject* object, int childIndex) const;
 
@@ -106,8 +118,13 @@ private:
     static const void* ownerOf(const btCollisionObject* object);
 
     BodyRecord* bodyAbove(const GameObject& object) const;
-    void syncBody(BodyRecord& body);
+    bool movedSinceSync(const GameObject& object) const;
+    static bool reshaped(const ColliderRecord& record);
+    void syncBody(BodyRecord& body, Sync what);
     void syncCollider(ColliderRecord& record);
+    void markMoved(ColliderRecord& record);
+    void gatherTouches();
+    void refreshMovingAabbs();
     void applySettings(BodyRecord& body, const BodySettings& settings);
     void updateMass(BodyRecord& body);
     void rebuild(BodyRecord& body);
@@ -117,7 +134,13 @@ private:
     btTransform worldTransformOf(const ColliderRecord& record) const;
 
     glm::vec3 gravity_;
+    const TransformClock& clock_;
+    std::uint64_t syncedAt_ = 0;  // the clock's count when transforms were last read
+    bool collidersJoined_ = false;
+    bool bodiesChanged_ = false;  // a body joined or left: colliders may move to another
+    bool aabbsStale_ = false;     // bodies moved since Bullet last bounded them
     btDefaultCollisionConfiguration configuration_;
+    CapsuleBoxAlgorithm::CreateFunc capsuleBox_, boxCapsule_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
@@ -125,8 +148,22 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
     std::uint64_t nextSerial_ = 1;
-    std::vector<std::unique_ptr<ColliderRecord>> colliders_;               // in serial order
-    std::vector<std::unique_ptr<BodyRecord>> bodies_;                      // in order of joining
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // in serial order
+    std::vector<ColliderRecord*> moved_;                      // static ones with `moved` set
+    std::vector<std::uint64_t> changed_, changedInStep_;      // serials, see changedInStep()
+    // The touches of a step as Bullet lists them, then in pair order; kept
+    // from step to step for their memory.
+    struct Found {
+        Touch touch;
+        std::size_t firstPoint = 0, pointCount = 0;  // in points_
+    };
+    std::vector<Found> found_;
+    std::vector<ContactPoint> points_;
+    std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, std::size_t>> order_;
+    std::vector<Touch> touches_;
+    std::vector<ContactPoint> contacts_;               // what the spans of touches_ show
+    std::vector<std::size_t> contactStarts_;           // of each touch in contacts_, and the end
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;  // in order of joining
     std::vector<std::pair<const GameObject*, BodyRecord*>> bodyByObject_;  // sorted by object
 };
 

@@ -20,7 +20,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 BulletScene& PhysicsWorld::scene() {
     // Made when the first collider arrives: many game instances (tests, menus) have none.
-    if (!scene_) scene_ = std::make_unique<BulletScene>(gravity_);
+    if (!scene_) scene_ = std::make_unique<BulletScene>(gravity_, world_.service<TransformClock>());
     return *scene_;
 }
 
@@ -60,10 +60,10 @@ void PhysicsWorld::step(double dt) {
     pending_ = std::fmod(std::max(pending_, 0.0), kFixedStep);
     if (steps == 0) return;
 
-    scene_->sync();
+    scene_->sync(BulletScene::Sync::ForStep);
     for (int i = 0; i < steps; ++i) {
-        scene_->step(float(kFixedStep));
-        tracker_.update(scene_->touches());
+        const std::vector<Touch>& touches = scene_->step(float(kFixedStep));
+        tracker_.update(touches, scene_->changedInStep());
     }
     scene_->writeBack();
     dispatch(tracker_.takeEvents());
@@ -130,7 +130,7 @@ std::vector<RaycastHit> PhysicsWorld::cast(const glm::vec3& origin, const glm::v
                                            float maxDistance, bool hitTriggers, bool nearestOnly) {
     float length = std::min(maxDistance, kMaxRayDistance);
     if (!scene_ || !(length > 0) || glm::dot(direction, direction) < 1e-12f) return {};
-    scene_->sync();
+    scene_->sync(BulletScene::Sync::ForQuery);
     glm::vec3 end = origin + glm::normalize(direction) * length;
     return scene_->rayTest(origin, end, hitTriggers, nearestOnly);
 }

@@ -52,8 +52,9 @@ public:
     void setGravity(const glm::vec3& gravity);
 
     // The nearest collider the ray meets within maxDistance. A ray starting
-    // inside a collider does not see that collider. Queries see the objects
-    // where they are now.
+    // inside a collider does not see that collider. Queries see colliders
+    // where their objects are now; sizes, centres and trigger flags changed
+    // by code count from the next step.
     bool raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                  RaycastHit& hit, bool hitTriggers = false);
     // Every collider the ray meets within maxDistance, nearest first.

@@ -116,6 +116,72 @@ TEST_F(RaycastTest, RaysSeeCollidersAsTheyAreNowAndNamesThePartOfABody) {
     EXPECT_EQ(hit.collider->gameObject().name(), "Left");
 }
 
+TEST_F(RaycastTest, RaysMeetTurnedSolidsOnTheirSurfaces) {
+    engine::GameObject* crate = box("Crate", {0, 0, 10}, {2, 2, 2});
+    crate->transform().setEulerAngles({0, 45, 0});
+    engine::GameObject* log = object("Log", {0, 0, -10});
+    log->transform().setEulerAngles({0, 0, 90});  // lying along X, its caps' centres at x ±1
+    auto* logShape = log->addComponent<engine::CapsuleCollider>();
+    logShape->radius = 0.5f;
+    logShape->height = 3;
+    sphere("Ball", {10, 0, 0}, 1);
+    box("Wall", {5, 0, -10}, {1, 1, 1});
+
+    const float h = std::sqrt(0.5f);
+    struct Ray {
+        const char* what;
+        glm::vec3 origin, direction;
+        const char* hits;  // null: nothing
+        float distance;
+        glm::vec3 normal;
+    };
+    for (const Ray& r : {
+             Ray{"turned box, face on",
+                 glm::vec3(0, 0, 10) - 10.f * glm::vec3(h, 0, h),
+                 {h, 0, h},
+                 "Crate",
+                 9,
+                 {-h, 0, -h}},
+             Ray{"log's side", {0, 5, -10}, {0, -1, 0}, "Log", 4.5f, {0, 1, 0}},
+             Ray{"log's cap",
+                 {1.2f, 5, -10},
+                 {0, -1, 0},
+                 "Log",
+                 5 - std::sqrt(0.21f),
+                 {0.4f, std::sqrt(0.21f) / 0.5f, 0}},
+             Ray{"ball, off its centre",
+                 {10, 0.5f, -10},
+                 {0, 0, 1},
+                 "Ball",
+                 10 - std::sqrt(0.75f),
+                 {0, 0.5f, -std::sqrt(0.75f)}},
+             Ray{"from inside the log", {0, 0, -10}, {1, 0, 0}, "Wall", 4.5f, {-1, 0, 0}},
+             Ray{"from inside the ball", {10, 0, 0}, {1, 0, 0}, nullptr, 0, {}},
+             Ray{"past the log's end", {1.6f, 5, -10}, {0, -1, 0}, nullptr, 0, {}},
+         }) {
+        SCOPED_TRACE(r.what);
+        engine::RaycastHit hit;
+        bool found = physics().raycast(r.origin, r.direction, 100, hit);
+        ASSERT_EQ(found, r.hits != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(hit.collider->gameObject().name(), r.hits);
+        EXPECT_NEAR(hit.distance, r.distance, 1e-3f);
+        EXPECT_NEAR(glm::distance(hit.normal, r.normal), 0.f, 1e-3f);
+        EXPECT_NEAR(glm::distance(hit.point, r.origin + r.distance * r.direction), 0.f, 1e-3f);
+    }
+}
+
+TEST_F(RaycastTest, RaysFindAFallingBodyWhereTheStepLeftIt) {
+    engine::GameObject* ball = sphere("Pebble", {0, 40, 0}, 0.05f);
+    body(ball);
+    run(1.5);  // about 25 cm a step by now
+    glm::vec3 at = ball->transform().position();
+    engine::RaycastHit hit;
+    ASSERT_TRUE(physics().raycast(at - glm::vec3(5, 0, 0), {1, 0, 0}, 100, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Pebble");
+    EXPECT_NEAR(hit.distance, 4.95f, 1e-3f);
+}
+
 TEST_F(RaycastTest, ContentNamesTheComponentsAndTheirFields) {
     nlohmann::json data = {
         {"name", "Van"},

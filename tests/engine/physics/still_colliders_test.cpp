@@ -1,0 +1,131 @@
+#include "physics_fixture.hpp"
+
+// Static colliders are only looked at again when something about them
+// changes; these are the changes code makes after they have stood still.
+
+namespace physics_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+using StillCollidersTest = PhysicsTest;
+
+TEST_F(StillCollidersTest, ZoneMovedByItsParentMeetsAndLeavesAStillCrate) {
+    engine::GameObject* crate = box("Crate", {10, 0, 0}, {1, 1, 1});
+    engine::GameObject* rig = object("Rig", {0, 0, 0});
+    engine::GameObject* zone = world.createObject("Zone", rig);
+    auto* c = zone->addComponent<engine::BoxCollider>();
+    c->size = {2, 2, 2};
+    c->isTrigger = true;
+    ContactLog* crateLog = logOn(crate);
+    run(0.5);
+
+    rig->transform().setPosition({10, 0, 0});  // only the parent moves
+    world.tick(kFrame);
+    EXPECT_THAT(crateLog->lines, ElementsAre("enter Zone"));
+    run(1.0);  // standing together: nothing more
+    EXPECT_THAT(crateLog->lines, ElementsAre("enter Zone"));
+
+    rig->setParent(nullptr);
+    engine::GameObject* far = object("Far", {-20, 0, 0});
+    rig->setParent(far);  // a new parent, elsewhere, moves it too
+    world.tick(kFrame);
+    EXPECT_THAT(crateLog->lines, ElementsAre("enter Zone", "exit Zone"));
+}
+
+TEST_F(StillCollidersTest, RaysSeeStillCollidersMovedThroughTheirParents) {
+    engine::GameObject* street = object("Street", {0, 0, 0});
+    engine::GameObject* wall = world.createObject("Wall", street);
+    wall->transform().setLocalPosition({0, 0, 5});
+    wall->addComponent<engine::BoxCollider>()->size = {2, 2, 2};
+    run(0.5);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+    EXPECT_NEAR(hit.distance, 4.f, 1e-3f);
+
+    street->transform().setPosition({0, 0, 10});
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+    EXPECT_NEAR(hit.distance, 14.f, 1e-3f);
+
+    street->transform().setLocalScale({1, 1, 2});  // the wall twice as deep, its centre at z 20
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+    EXPECT_NEAR(hit.distance, 18.f, 1e-3f);
+}
+
+TEST_F(StillCollidersTest, FieldsChangedByCodeCountFromTheNextStep) {
+    engine::GameObject* ground = box("Ground", {0, 0, 0}, {10, 1, 10});
+    engine::GameObject* ball = sphere("Ball", {0, 3, 0}, 0.5f);
+    body(ball);
+    engine::GameObject* net = box("Net", {20, 2, 0}, {4, 1, 4}, true);
+    engine::GameObject* stone = sphere("Stone", {20, 6, 0}, 0.5f);
+    body(stone);
+    run(2.0);
+    ASSERT_NEAR(ball->transform().position().y, 1.f, 0.02f);
+    ASSERT_LT(stone->transform().position().y, -10.f);  // through the net, a trigger zone
+
+    auto* groundBox = ground->getComponent<engine::BoxCollider>();
+    groundBox->size = {10, 3, 10};  // the top rises from 0.5 to 1.5
+    run(1.0);
+    EXPECT_NEAR(ball->transform().position().y, 2.f, 0.02f);
+
+    groundBox->center = {0, 1, 0};  // and once more, by its centre
+    run(1.0);
+    EXPECT_NEAR(ball->transform().position().y, 3.f, 0.02f);
+
+    net->getComponent<engine::BoxCollider>()->isTrigger = false;
+    stone->transform().setPosition({20, 6, 0});
+    stone->getComponent<engine::Rigidbody>()->velocity = glm::vec3(0.f);
+    run(2.0);
+    EXPECT_NEAR(stone->transform().position().y, 3.f, 0.02f);  // on the net's top at 2.5
+}
+
+TEST_F(StillCollidersTest, AStandingPairEndsWhenASideTakesABodyAndLeaves) {
+    for (bool sameFrame : {false, true}) {
+        SCOPED_TRACE(sameFrame ? "moved as it takes a body" : "carried out later");
+        engine::World w;
+        engine::GameObject* zone = w.createObject("Zone");
+        auto* zoneBox = zone->addComponent<engine::BoxCollider>();
+        zoneBox->size = {4, 4, 4};
+        zoneBox->isTrigger = true;
+        ContactLog* zoneLog = zone->addComponent<ContactLog>();
+        engine::GameObject* crate = w.createObject("Crate");
+        crate->addComponent<engine::BoxCollider>();
+        for (int i = 0; i < 30; ++i) w.tick(kFrame);
+        ASSERT_THAT(zoneLog->lines, ElementsAre("enter Crate"));
+
+        crate->addComponent<engine::Rigidbody>()->isKinematic = true;
+        if (sameFrame) crate->transform().setPosition({10, 0, 0});
+        w.tick(kFrame);
+        EXPECT_EQ(zoneLog->lines.size(), sameFrame ? 2u : 1u);
+        for (int i = 0; i < 30; ++i) {
+            crate->transform().translate({0.5f, 0, 0});
+            w.tick(kFrame);
+        }
+        EXPECT_THAT(zoneLog->lines, ElementsAre("enter Crate", "exit Crate"));
+    }
+}
+
+TEST_F(StillCollidersTest, StillZonesOnTheGroundStayQuietWhileBodiesComeAndGo) {
+    box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    std::vector<ContactLog*> zoneLogs;
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* zone = box("Zone", {float(i) * 5, 1, 0}, {3, 2, 3}, true);
+        zoneLogs.push_back(logOn(zone));
+    }
+    run(0.5);
+    for (ContactLog* log : zoneLogs) ASSERT_THAT(log->lines, ElementsAre("enter Ground"));
+
+    // A ball flies through them all; the zones hear of the ball only.
+    engine::GameObject* ball = sphere("Ball", {-5, 1, 0}, 0.5f);
+    engine::Rigidbody* rb = body(ball);
+    rb->useGravity = false;
+    rb->velocity = {8, 0, 0};
+    ContactLog* ballLog = logOn(ball);
+    run(3.0);
+    for (ContactLog* log : zoneLogs)
+        EXPECT_THAT(log->lines, ElementsAre("enter Ground", "enter Ball", "exit Ball"));
+    EXPECT_EQ(ballLog->lines.size(), 8u);
+}
+
+}  // namespace
+}  // namespace physics_test
