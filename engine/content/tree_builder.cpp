@@ -1,6 +1,7 @@
 #include "engine/content/tree_builder.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -14,6 +15,18 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 16;
 
+using Members = nlohmann::json::object_t;
+
+// A member of a content object, found by a scan: for the handful of keys an object or
+// a component has, cheaper than the map's look-up, and a key of known length compares
+// without a call.
+template <std::size_t N>
+const nlohmann::json* member(const Members& members, const char (&key)[N]) {
+    for (const auto& [name, value] : members)
+        if (name.size() == N - 1 && std::memcmp(name.data(), key, N - 1) == 0) return &value;
+    return nullptr;
+}
+
 }  // namespace
 
 std::string TreeBuilder::where() const {
@@ -26,7 +39,9 @@ std::string TreeBuilder::where() const {
 }
 
 TreeBuilder::TreeBuilder(World& world, std::string source)
-    : world_(world), source_(std::move(source)) {}
+    : world_(world), source_(std::move(source)) {
+    where_.reserve(16);  // as deep as content nests, so that pushing a place seldom reallocates
+}
 
 void TreeBuilder::error(std::string message) {
     std::string where = this->where();
@@ -34,7 +49,9 @@ void TreeBuilder::error(std::string message) {
 }
 
 void TreeBuilder::resolveObject(std::string path, std::function<void(GameObject*)> assign) {
-    pending_.push_back({std::move(path), where(), std::move(assign)});
+    const std::size_t begin = pendingPlaces_.size();
+    pendingPlaces_.insert(pendingPlaces_.end(), where_.begin(), where_.end());
+    pending_.push_back({std::move(path), begin, pendingPlaces_.size(), std::move(assign)});
 }
 
 const Resources& TreeBuilder::resources() {
@@ -53,43 +70,49 @@ std::unique_ptr<GameObject> TreeBuilder::buildObject(const nlohmann::json& data,
         error("an object must be a JSON object");
         return nullptr;
     }
+    const auto& members = data.get_ref<const Members&>();
+    const nlohmann::json* name = member(members, "name");
     std::unique_ptr<GameObject> object;
-    if (auto it = data.find("template"); it != data.end()) {
-        if (!it->is_string()) {
+    if (const nlohmann::json* templatePath = member(members, "template")) {
+        if (!templatePath->is_string()) {
             error("\"template\" must be a path");
-        } else if (templateDepth >= kMaxTemplateDepth) {
-            error("templates nest too deeply at \"" + it->get<std::string>() + "\"");
-        } else if (const auto* inner = world_.resources().templateData(it->get<std::string>())) {
+        } else if (const auto& path = templatePath->get_ref<const std::string&>();
+                   templateDepth >= kMaxTemplateDepth) {
+            error("templates nest too deeply at \"" + path + "\"");
+        } else if (const auto* inner = world_.resources().templateData(path)) {
             // A template keeps its own references: they are relative to its own root.
-            TreeBuilder nested(world_, it->get<std::string>());
+            TreeBuilder nested(world_, path);
             object = nested.buildObject(*inner, templateDepth + 1);
             if (object) nested.resolveAll(*object);
             for (auto& e : nested.errors_) error(std::move(e));
         } else {
-            error("no template \"" + it->get<std::string>() + "\"");
+            error("no template \"" + path + "\"");
         }
     }
-    if (!object) object = std::make_unique<GameObject>(world_, "GameObject");
-    applyObject(*object, data, templateDepth);
+    if (name && !name->is_string()) {
+        error("\"name\" must be a text");
+        name = nullptr;
+    }
+    if (!object) {
+        object = std::make_unique<GameObject>(
+            world_, name ? name->get_ref<const std::string&>() : "GameObject");
+    } else if (name) {
+        object->setName(name->get_ref<const std::string&>());
+    }
+    applyObject(*object, members, templateDepth);
     return object;
 }
 
-void TreeBuilder::applyObject(GameObject& object, const nlohmann::json& data, int templateDepth) {
-    if (auto it = data.find("name"); it != data.end()) {
-        if (it->is_string())
-            object.setName(it->get<std::string>());
-        else
-            error("\"name\" must be a text");
-    }
+void TreeBuilder::applyObject(GameObject& object, const Members& members, int templateDepth) {
     where_.push_back({object.name(), true});
     // One pass over the keys: content is read on every instantiation.
-    for (const auto& [key, value] : data.items()) {
+    for (const auto& [key, value] : members) {
         bool container = key == "components"sv || key == "children"sv;
         if (!container) where_.push_back({key, false});
         if (key == "name"sv || key == "template"sv) {
         } else if (key == "tag"sv) {
             if (value.is_string())
-                object.setTag(value.get<std::string>());
+                object.setTag(value.get_ref<const std::string&>());
             else
                 error("must be a text");
         } else if (key == "active"sv) {
@@ -115,17 +138,20 @@ void TreeBuilder::applyObject(GameObject& object, const nlohmann::json& data, in
                 // Each entry changes one component of its class from the template, or adds one.
                 std::vector<Component*> inherited;
                 for (const auto& c : object.components()) inherited.push_back(c.get());
+                object.components_.reserve(object.components_.size() + value.size());
                 for (const auto& entry : value) applyComponent(object, entry, inherited);
             }
         } else if (key == "children"sv) {
             if (!value.is_array())
                 error("must be a list");
-            else
+            else {
+                object.children_.reserve(object.children_.size() + value.size());
                 for (const auto& childData : value)
                     if (auto child = buildObject(childData, templateDepth)) {
                         child->parent_ = &object;
                         object.children_.push_back(std::move(child));
                     }
+            }
         } else {
             where_.pop_back();
             error("unknown key \"" + key + "\"");
@@ -138,7 +164,7 @@ void TreeBuilder::applyObject(GameObject& object, const nlohmann::json& data, in
 
 void TreeBuilder::applyRect(RectTransform& rect, const nlohmann::json& data) {
     if (!data.is_object()) return error("must be a JSON object");
-    for (const auto& [key, value] : data.items()) {
+    for (const auto& [key, value] : data.get_ref<const Members&>()) {
         where_.push_back({key, false});
         if (key == "anchorMin"sv)
             FieldCodec<glm::vec2>::read(rect.anchorMin, value, *this);
@@ -158,11 +184,13 @@ void TreeBuilder::applyRect(RectTransform& rect, const nlohmann::json& data) {
 
 void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data,
                                  std::vector<Component*>& inherited) {
-    if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
+    const nlohmann::json* typeName =
+        data.is_object() ? member(data.get_ref<const Members&>(), "type") : nullptr;
+    if (!typeName || !typeName->is_string()) {
         error("a component needs a \"type\"");
         return;
     }
-    std::string type = data["type"].get<std::string>();
+    const auto& type = typeName->get_ref<const std::string&>();
     const ClassInfo* info = ComponentRegistry::instance().find(type);
     if (!info || !info->create) {
         error(info ? "component \"" + type + "\" cannot be created"
@@ -180,7 +208,7 @@ void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data,
     }
 
     where_.push_back({info->name, false});
-    for (const auto& [key, value] : data.items()) {
+    for (const auto& [key, value] : data.get_ref<const Members&>()) {
         if (key == "type"sv) continue;
         where_.push_back({key, false});
         if (key == "enabled"sv) {
@@ -228,13 +256,17 @@ void TreeBuilder::resolveAll(GameObject& root) {
 void TreeBuilder::resolveAll(const std::function<GameObject*(const std::string&)>& find) {
     auto pending = std::move(pending_);
     pending_.clear();
+    auto places = std::move(pendingPlaces_);
+    pendingPlaces_.clear();
     for (auto& p : pending) {
         // What assigning finds wrong belongs to the field's place too.
-        where_.push_back({p.where, false});
+        const auto depth = where_.size();
+        where_.insert(where_.end(), places.begin() + std::ptrdiff_t(p.placesBegin),
+                      places.begin() + std::ptrdiff_t(p.placesEnd));
         GameObject* target = find(p.path);
         if (!target) error("no object \"" + p.path + "\"");
         p.assign(target);
-        where_.pop_back();
+        where_.resize(depth);
     }
 }
 

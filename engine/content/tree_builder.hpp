@@ -43,22 +43,19 @@ public:
 
 private:
     std::unique_ptr<GameObject> buildObject(const nlohmann::json& data, int templateDepth);
-    void applyObject(GameObject& object, const nlohmann::json& data, int templateDepth);
+    void applyObject(GameObject& object, const nlohmann::json::object_t& members,
+                     int templateDepth);
     void applyComponent(GameObject& object, const nlohmann::json& data,
                         std::vector<Component*>& inherited);
     void applyRect(RectTransform& rect, const nlohmann::json& data);
     void resolveAll(const std::function<GameObject*(const std::string&)>& find);
     void resolveAll(GameObject& root);
 
-    struct Pending {
-        std::string path;
-        std::string where;
-        std::function<void(GameObject*)> assign;
-    };
-
     World& world_;
     std::string source_;
-    // Where reading is, for messages: object names joined by "/", keys by ".".
+    // Where reading is, for messages: object names joined by "/", keys by ".". The
+    // texts are names of the objects being built and keys of the content data, which
+    // both outlive the references resolved here, so a text is joined only for a message.
     struct Place {
         std::string_view text;
         bool object;
@@ -66,7 +63,15 @@ private:
     std::string where() const;
     std::vector<Place> where_;
     std::vector<std::string> errors_;
+
+    // A reference is resolved at the place it was read, kept as a range of places.
+    struct Pending {
+        std::string path;
+        std::size_t placesBegin, placesEnd;
+        std::function<void(GameObject*)> assign;
+    };
     std::vector<Pending> pending_;
+    std::vector<Place> pendingPlaces_;
 };
 
 // Builds every scene and template of the world's content once, without

@@ -67,8 +67,16 @@ private:
     template <class T>
     ClassInfo& build();
 
+    // One hash for std::string and std::string_view, so that a look-up makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
     std::unordered_map<std::type_index, std::unique_ptr<ClassInfo>> byType_;
-    std::map<std::string, ClassInfo*, std::less<>> byName_;
+    std::unordered_map<std::string, ClassInfo*, NameHash, std::equal_to<>> byName_;
     template <class>
     friend class ClassBuilder;
 };

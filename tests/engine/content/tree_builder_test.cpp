@@ -152,6 +152,30 @@ TEST(TreeBuilder, SceneReferencesStartAtARoot) {
     EXPECT_EQ(panel->playBtn.get(), world.find("B/inner"));
 }
 
+// A reference is resolved once the whole tree exists, but its message names the place
+// where it was read: inside a template, under a renamed template root, deep in a tree.
+TEST(TreeBuilder, UnresolvedReferencesNameThePlaceTheyWereReadAt) {
+    registerComponents<Panel>();
+    auto r = std::make_shared<Resources>();
+    r->setBuildList({"Main"});
+    r->addTemplate("UI/Widget", json::parse(R"({"name": "Widget", "children": [
+        {"name": "a rather long child name", "components": [{"type": "Panel", "playBtn": "gone"}]}]})"));
+    r->addScene("Main", json::parse(R"({"objects": [
+        {"name": "Holder", "template": "UI/Widget",
+         "components": [{"type": "Panel", "peer": "Holder/a rather long child name",
+                         "levelButtons": ["Holder", "nowhere"]}]},
+        {"name": "Top", "children": [{"name": "Middle", "children": [
+            {"name": "Bottom", "components": [{"type": "Panel", "playBtn": "Top/Middle/None"}]}]}]}]})"));
+    World world(WorldOptions{.resources = r});
+    const std::vector<std::string> expected = {
+        "scenes/Main: UI/Widget: Widget/a rather long child name.Panel.playBtn: no object \"gone\"",
+        "scenes/Main: Holder.Panel.levelButtons: no object \"nowhere\"",
+        "scenes/Main: Top/Middle/Bottom.Panel.playBtn: no object \"Top/Middle/None\"",
+        "UI/Widget: Widget/a rather long child name.Panel.playBtn: no object \"gone\"",
+    };
+    EXPECT_EQ(validateContent(world), expected);
+}
+
 TEST(TreeBuilder, NestedTemplatesNameTheirChainAndCyclesAreStopped) {
     auto r = std::make_shared<Resources>();
     r->addTemplate("Loop", json::parse(R"({"template": "Loop"})"));
