@@ -14,22 +14,10 @@ import wave
 import zlib
 from pathlib import Path
 
+from seeded import Lcg
+
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 RATE = 22050
-
-
-class Lcg:
-    """A tiny seeded generator: the same art and noise on every machine."""
-
-    def __init__(self, seed):
-        self.state = seed
-
-    def next(self):
-        self.state = (self.state * 1103515245 + 12345) & 0x7FFFFFFF
-        return self.state / 0x7FFFFFFF
-
-    def between(self, low, high):  # low..high inclusive
-        return low + int(self.next() * (high - low + 1)) % (high - low + 1)
 
 
 # --- pictures -------------------------------------------------------------

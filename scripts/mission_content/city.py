@@ -12,6 +12,7 @@ piece that shares its centre with another is a second Visual on it (see
 
 from mission_content.content import SEA, box, comp, obj, topping, visual
 from mission_content.props import street_light, tree
+from seeded import Lcg
 
 ROADS = [-60, -20, 20, 60]  # centre lines, both ways
 ROAD_WIDTH = 8
@@ -47,20 +48,6 @@ BUILDING_COLOURS = [
     [0.78, 0.62, 0.48, 1], [0.62, 0.64, 0.7, 1], [0.84, 0.8, 0.68, 1],
     [0.56, 0.4, 0.34, 1], [0.7, 0.74, 0.66, 1], [0.5, 0.55, 0.62, 1],
 ]
-
-
-class Lcg:
-    """A tiny seeded generator: the same town on every machine."""
-
-    def __init__(self, seed):
-        self.state = seed
-
-    def next(self):
-        self.state = (self.state * 1103515245 + 12345) & 0x7FFFFFFF
-        return self.state / 0x7FFFFFFF
-
-    def pick(self, items):
-        return items[int(self.next() * len(items)) % len(items)]
 
 
 def town():
