@@ -49,11 +49,16 @@ void sendPointer(GameObject& object, PointerPhase phase, glm::vec2 position) {
     }
 }
 
-TapResult tap(GameObject& object, glm::vec2 position) {
-    if (!object.activeInHierarchy()) return TapResult::Inactive;
+bool inert(GameObject& object) {
     if (GameObject* receiver = pointerReceiver(object, PointerPhase::Click))
         for (auto* button : receiver->getComponents<Button>())
-            if (button->enabled() && !button->isInteractable()) return TapResult::NotInteractable;
+            if (button->enabled() && !button->isInteractable()) return true;
+    return false;
+}
+
+TapResult tap(GameObject& object, glm::vec2 position) {
+    if (!object.activeInHierarchy()) return TapResult::Inactive;
+    if (inert(object)) return TapResult::NotInteractable;
     Handle<GameObject> alive(&object);
     for (PointerPhase phase : {PointerPhase::Down, PointerPhase::Up, PointerPhase::Click})
         if (GameObject* o = alive.get()) sendPointer(*o, phase, position);

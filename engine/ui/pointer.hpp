@@ -24,6 +24,10 @@ void sendPointer(GameObject& object, PointerPhase phase, glm::vec2 position = {0
 // with an enabled component overriding that phase's hook; null when none has.
 GameObject* pointerReceiver(GameObject& object, PointerPhase phase);
 
+// Whether a click on `object` would go to a button that is not interactable;
+// a finger on it does nothing then.
+bool inert(GameObject& object);
+
 enum class TapResult { Done, Inactive, NotInteractable };
 
 // Pointer down, up and click on `object`, refused for an object not active in

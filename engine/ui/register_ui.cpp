@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_trigger.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/key_shortcut.hpp"
 #include "engine/ui/progress_bar.hpp"
 #include "engine/ui/text.hpp"
 
@@ -12,7 +13,7 @@ namespace engine {
 
 void registerUiComponents() {
     registerComponents<Canvas, CanvasScaler, Image, Text, Button, ProgressBar, AlphaGroup,
-                        EventTrigger>();
+                        EventTrigger, KeyShortcut>();
 }
 
 }  // namespace engine

@@ -52,8 +52,8 @@ public:
     void VehicleSteer(float amount);
     void VehicleHandBrake(bool HBrakeing);
     void VehicleShift(bool Shifting);
-    void GetInVehicle();
-    void GetOutVehicle();
+    void GetInVehicle() override;
+    void GetOutVehicle() override;
     void Jumping();
     void CameraSwitch();
 

@@ -22,6 +22,11 @@ public:
     ControlMode controlMode = ControlMode::simple;
     // The get-in button: the kit shows it while the player stands at a door.
     engine::Handle<engine::GameObject> getInVehicle;
+
+    // What the get-in and get-out buttons ask for; in touch mode the kit asks
+    // the same when the keyboard's E is pressed at a door or at the wheel.
+    virtual void GetInVehicle() {}
+    virtual void GetOutVehicle() {}
 };
 
 // The input slots that the on-screen controls write and the kit reads each

@@ -43,15 +43,18 @@ void GetInZone::update() {
     if (!mine) return;
     Driving& driving = Driving::of(world());
     const ControlSlots& slots = ControlSlots::of(world());
-    bool toggled = !slots.touch() && world().service<engine::Input>().getKeyDown("E");
+    MissionControls* manager = slots.touch() ? slots.manager.get() : nullptr;
+    bool key = world().service<engine::Input>().getKeyDown("E");
     if (driving.vehicle() == mine) {
-        if (slots.touch() ? !slots.driving : toggled) driving.getOut();
+        if (manager && key) manager->GetOutVehicle();
+        if (manager ? !slots.driving : key) driving.getOut();
         return;
     }
     // Getting into another vehicle hides the player without a trigger exit.
     if (player_ && !player_->activeInHierarchy()) player_.reset();
     if (!player_ || driving.vehicle()) return;
-    if (slots.touch() ? slots.driving : toggled) driving.getIn(*player_, *mine);
+    if (manager && key) manager->GetInVehicle();
+    if (manager ? slots.driving : key) driving.getIn(*player_, *mine);
     if (driving.vehicle() == mine) player_.reset();
 }
 

@@ -10,7 +10,8 @@ namespace kit {
 
 // A vehicle's door: a trigger zone ("HandleTrigger", a child of the vehicle)
 // where the player gets in and, once seated, gets out again. In touch mode
-// the `driving` slot says in or out; in simple mode "E" toggles.
+// the `driving` slot says in or out, and "E" asks the controller as its
+// get-in and get-out buttons do; in simple mode "E" toggles.
 class GetInZone : public engine::Component {
 public:
     static void describe(engine::ClassBuilder<GetInZone>& c) {

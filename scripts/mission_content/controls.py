@@ -55,6 +55,11 @@ def held(method, down, up):
     return comp("EventTrigger", pointerDown=[call(method, down)], pointerUp=[call(method, up)])
 
 
+def keys(*names):
+    """Keys that press the control as a finger would (a keyboard on the desktop)."""
+    return comp("KeyShortcut", keys=list(names))
+
+
 def axis(name, position, text, axis_name, value):
     return button(name, BOTTOM_LEFT, position, [72, 72], PAD, text,
                   comp("AxisButton", axis=axis_name, value=value), sprite="Pictures/Circle")
@@ -78,24 +83,24 @@ def on_foot():
         axis("left", [80, 260], "<", "Horizontal", -1),
         axis("right", [220, 260], ">", "Horizontal", 1),
         button("jump", BOTTOM_RIGHT, [-100, 250], [96, 96], [0.3, 0.75, 1, 0.8], "JUMP",
-               on_click=[call("Jumping")], sprite="Pictures/Circle", font=20),
+               keys("Space"), on_click=[call("Jumping")], sprite="Pictures/Circle", font=20),
     ])
 
 
 def at_the_wheel():
     return obj("veh", rect=FULL, children=[
         button("steerLeft", BOTTOM_LEFT, [70, 80], [110, 110], PEDAL, "<",
-               held("VehicleSteer", "-1", "0"), font=40),
+               held("VehicleSteer", "-1", "0"), keys("A", "Left"), font=40),
         button("steerRight", BOTTOM_LEFT, [200, 80], [110, 110], PEDAL, ">",
-               held("VehicleSteer", "1", "0"), font=40),
+               held("VehicleSteer", "1", "0"), keys("D", "Right"), font=40),
         button("accelerate", BOTTOM_RIGHT, [-270, 100], [100, 150], [0.2, 0.65, 0.3, 0.85], "GO",
-               held("VehicleAccelForward", "1", "0")),
+               held("VehicleAccelForward", "1", "0"), keys("W", "Up")),
         button("reverse", BOTTOM_RIGHT, [-390, 80], [100, 110], [0.75, 0.25, 0.2, 0.85], "R",
-               held("VehicleAccelBack", "-1", "0")),
+               held("VehicleAccelBack", "-1", "0"), keys("S", "Down")),
         button("handBrake", BOTTOM_RIGHT, [-230, 240], [110, 60], PEDAL, "BRAKE",
-               held("VehicleHandBrake", "true", "false"), font=18),
+               held("VehicleHandBrake", "true", "false"), keys("Space"), font=18),
         button("shift", BOTTOM_RIGHT, [-360, 220], [110, 60], PEDAL, "BOOST",
-               held("VehicleShift", "true", "false"), font=18),
+               held("VehicleShift", "true", "false"), keys("LeftShift"), font=18),
         button("getOut", RIGHT, [-90, -40], [130, 56], [0.85, 0.45, 0.15, 0.9], "GET OUT",
                on_click=[call("GetOutVehicle")], font=20),
         button("camera", TOP_RIGHT, [-210, -50], [64, 64], DARK, "CAM",

@@ -1,0 +1,67 @@
+#include "engine/ui/finger.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/hit_test.hpp"
+#include "engine/ui/pointer.hpp"
+
+namespace engine {
+
+namespace {
+
+struct Under {
+    GameObject* object = nullptr;
+    glm::vec2 position{0.f};  // canvas reference pixels
+};
+
+Under under(World& world, glm::vec2 screenPoint) {
+    auto hits = hitTestAll(world, screenPoint);
+    if (hits.empty()) return {};
+    return {hits.front().object, hits.front().position};
+}
+
+}  // namespace
+
+void Finger::move(glm::vec2 screenPoint) {
+    Under now = under(world_, screenPoint);
+    GameObject* before = hovered_.get();
+    if (now.object == before) return;
+    // Moving between parts of one control (its picture, its caption) is not leaving it.
+    GameObject* leaving = before ? pointerReceiver(*before, PointerPhase::Exit) : nullptr;
+    GameObject* entering = now.object ? pointerReceiver(*now.object, PointerPhase::Enter) : nullptr;
+    hovered_ = Handle<GameObject>(now.object);
+    if (leaving && leaving == entering) return;
+    if (before) sendPointer(*before, PointerPhase::Exit, now.position);
+    if (GameObject* target = hovered_.get())
+        sendPointer(*target, PointerPhase::Enter, now.position);
+}
+
+void Finger::press(glm::vec2 screenPoint) {
+    move(screenPoint);
+    Under now = under(world_, screenPoint);
+    pressed_.reset();
+    if (!now.object || inert(*now.object)) return;
+    pressed_ = Handle<GameObject>(now.object);
+    sendPointer(*now.object, PointerPhase::Down, now.position);
+}
+
+void Finger::release(glm::vec2 screenPoint) {
+    move(screenPoint);
+    GameObject* down = pressed_.get();
+    pressed_.reset();
+    if (!down) return;
+    Under now = under(world_, screenPoint);
+    GameObject* clicked = pointerReceiver(*down, PointerPhase::Click);
+    bool over = now.object && pointerReceiver(*now.object, PointerPhase::Click) == clicked;
+    Handle<GameObject> alive(down);
+    sendPointer(*down, PointerPhase::Up, now.position);
+    if (over && clicked && alive) sendPointer(*down, PointerPhase::Click, now.position);
+}
+
+void Finger::cancel() {
+    if (GameObject* down = pressed_.get()) sendPointer(*down, PointerPhase::Up);
+    pressed_.reset();
+    if (GameObject* over = hovered_.get()) sendPointer(*over, PointerPhase::Exit);
+    hovered_.reset();
+}
+
+}  // namespace engine

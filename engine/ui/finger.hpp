@@ -1,0 +1,36 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/handle.hpp"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+// One finger (or the mouse standing in for one) moving over the screen: turns
+// its movements and presses at screen points into the UI's pointer events on
+// the topmost target under it. Enter and exit follow the target under it; the
+// object pressed gets the release wherever it happens, and a click when the
+// finger comes up over what it went down on.
+class Finger {
+public:
+    explicit Finger(World& world) : world_(world) {}
+
+    void move(glm::vec2 screenPoint);
+    void press(glm::vec2 screenPoint);
+    void release(glm::vec2 screenPoint);
+    // The finger is gone (the window lost the pointer): released without a click.
+    void cancel();
+
+    GameObject* hovered() const { return hovered_.get(); }
+    GameObject* pressed() const { return pressed_.get(); }
+
+private:
+    World& world_;
+    Handle<GameObject> hovered_;
+    Handle<GameObject> pressed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/ui/key_shortcut.hpp"
+
+#include <algorithm>
+
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/hit_test.hpp"
+#include "engine/ui/layout.hpp"
+#include "engine/ui/pointer.hpp"
+
+namespace engine {
+
+namespace {
+
+// Whether a finger at the control's centre would touch it, and not a panel
+// drawn over it.
+bool reachable(World& world, GameObject& control) {
+    auto rect = screenRect(control);
+    if (!rect) return true;
+    for (GameObject* o = hitTest(world, rect->center()); o; o = o->parent())
+        if (o == &control) return true;
+    return false;
+}
+
+}  // namespace
+
+void KeyShortcut::update() {
+    const Input& input = world().service<Input>();
+    auto any = [&](auto held) { return std::any_of(keys.begin(), keys.end(), held); };
+    GameObject& control = gameObject();
+    auto rect = canvasRect(control);
+    glm::vec2 at = rect ? rect->center() : glm::vec2(0.f);
+    if (!held_) {
+        if (!any([&](const std::string& k) { return input.getKeyDown(k); }) || inert(control) ||
+            !reachable(world(), control))
+            return;
+        held_ = true;
+        sendPointer(control, PointerPhase::Down, at);
+    } else if (!any([&](const std::string& k) { return input.getKey(k); })) {
+        held_ = false;
+        Handle<GameObject> alive(&control);
+        sendPointer(control, PointerPhase::Up, at);
+        if (alive) sendPointer(control, PointerPhase::Click, at);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/finger.hpp"
+#include "engine/ui/pointer.hpp"
+#include "ui_world.hpp"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> got;
+
+// Records every phase it gets, with its object's name.
+class Control : public Component {
+public:
+    void note(const char* phase) { got.push_back(gameObject().name() + "." + phase); }
+    void onPointerDown(const PointerEvent&) override { note("down"); }
+    void onPointerUp(const PointerEvent&) override { note("up"); }
+    void onPointerEnter(const PointerEvent&) override { note("enter"); }
+    void onPointerExit(const PointerEvent&) override { note("exit"); }
+    void onPointerClick(const PointerEvent&) override { note("click"); }
+};
+
+nlohmann::json image() {
+    return {{"type", "Image"}};
+}
+
+// Two controls side by side, the second with a caption child that takes the
+// pointer too, and a third over half of the first.
+class FingerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        got.clear();
+        auto& root = ui.make(canvas({
+            box("a", {0, 0}, {100, 100}, {image()}),
+            box("b", {200, 0}, {100, 100}, {image()},
+                {box("caption", {10, 10}, {50, 20}, {image()})}),
+            box("c", {50, 0}, {50, 100}, {image()}),
+        }));
+        for (const char* name : {"a", "b", "c"}) root.find(name)->addComponent<Control>();
+        button = root.find("c")->addComponent<Button>();
+        ui.frame();
+    }
+    UiWorld ui;
+    Finger finger{ui.world};
+    Button* button;
+};
+
+TEST_F(FingerTest, PressAndReleaseOverTheSameControlClicksIt) {
+    finger.press({20, 50});
+    finger.release({30, 60});
+    EXPECT_EQ(got, std::vector<std::string>({"a.enter", "a.down", "a.up", "a.click"}));
+}
+
+TEST_F(FingerTest, ReleasedElsewhereThePressedControlGetsTheUpButNoClick) {
+    finger.press({20, 50});
+    finger.move({250, 50});
+    finger.release({250, 50});
+    EXPECT_EQ(got, std::vector<std::string>({"a.enter", "a.down", "a.exit", "b.enter", "a.up"}));
+}
+
+TEST_F(FingerTest, TheTopmostTargetTakesThePointerAndACaptionIsPartOfItsControl) {
+    finger.move({75, 50});   // c is drawn over a's right half
+    finger.move({210, 5});   // b's own picture
+    finger.move({220, 15});  // b's caption: still b
+    finger.move({500, 50});  // nothing there
+    EXPECT_EQ(got, std::vector<std::string>({"c.enter", "c.exit", "b.enter", "b.exit"}));
+}
+
+TEST_F(FingerTest, AButtonThatIsNotInteractableIsNotPressed) {
+    button->interactable = false;
+    finger.press({75, 50});
+    finger.release({75, 50});
+    EXPECT_EQ(got, std::vector<std::string>({"c.enter"}));
+}
+
+TEST_F(FingerTest, CancelReleasesWithoutAClickAndLeaves) {
+    finger.press({20, 50});
+    finger.cancel();
+    EXPECT_EQ(got, std::vector<std::string>({"a.enter", "a.down", "a.up", "a.exit"}));
+    EXPECT_EQ(finger.pressed(), nullptr);
+    EXPECT_EQ(finger.hovered(), nullptr);
+}
+
+}  // namespace
