@@ -1,5 +1,7 @@
 #include "app/headless/driver.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -94,8 +96,8 @@ const Driver::Command* Driver::command(std::string_view name) {
     return nullptr;
 }
 
-Driver::Driver(const Options& options, std::ostream& out)
-    : options_(options), out_(out), host_(options_, out_) {}
+Driver::Driver(const Options& options, std::ostream& out, Presenter* presenter)
+    : options_(options), presenter_(presenter), out_(out), host_(options_, out_) {}
 
 Driver::~Driver() = default;
 
@@ -131,7 +133,7 @@ int Driver::run(std::istream& commands) {
     int status = 0;
     int lineNumber = 0;
     std::string line;
-    while (!quitting_ && std::getline(commands, line)) {
+    while (!quitting_ && !(presenter_ && presenter_->closed()) && std::getline(commands, line)) {
         ++lineNumber;
         if (line.ends_with('\r')) line.pop_back();
         Tokens tokens = tokenize(line);
@@ -175,6 +177,7 @@ engine::GameObject& Driver::selected(const std::string& selector) {
 
 void Driver::tick(double seconds) {
     world().tick(seconds);
+    if (presenter_) presenter_->frame(world());
     // Requests sent during the frame are answered before the next one.
     host_.answerPending(world());
 }
@@ -338,7 +341,18 @@ void Driver::quit(const Args&) {
     quitting_ = true;
 }
 
-// A front end with pictures will write them; headless there is nothing to draw.
-void Driver::screenshot(const Args&) {}
+// The name becomes a file name in the pictures folder, so it may not leave it.
+void Driver::screenshot(const Args& a) {
+    const std::string& name = a[1];
+    bool plain =
+        !name.empty() && name.front() != '.' && std::all_of(name.begin(), name.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+        });
+    if (!plain)
+        throw CommandError("a screenshot name is letters, digits, '-', '_' and '.', not first: \"" +
+                           name + "\"");
+    std::string reason;
+    if (presenter_ && !presenter_->screenshot(world(), name, reason)) throw CommandError(reason);
+}
 
 }  // namespace headless

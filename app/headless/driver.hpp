@@ -14,15 +14,31 @@
 
 namespace headless {
 
+// What a front end with a window does while a script runs: shows each frame
+// and saves the pictures the script asks for.
+class Presenter {
+public:
+    virtual ~Presenter() = default;
+    // After every frame the script advances.
+    virtual void frame(engine::World& world) = 0;
+    // The picture of the window as NAME.png; false, with the reason, when it cannot.
+    virtual bool screenshot(engine::World& world, const std::string& name, std::string& error) = 0;
+    // The window was closed: the script stops.
+    virtual bool closed() const = 0;
+};
+
 // Carries out protocol commands on one game session.
 class Driver {
 public:
-    Driver(const Options& options, std::ostream& out);
+    // Without a presenter the run is headless: nothing is drawn and screenshots are skipped.
+    Driver(const Options& options, std::ostream& out, Presenter* presenter = nullptr);
     ~Driver();
 
     // Starts the game instance; false, with every content error listed, when it
     // must not start.
     bool open(std::vector<std::string>& errors);
+    // The session's world, once open; the engine::HostInterface the game talks to.
+    engine::World& world() { return session_->world(); }
 
     // Reads commands to the end or to `quit`, then flushes the store. Returns the
     // exit status: 0 when no command failed, 1 otherwise.
@@ -37,7 +53,6 @@ private:
 
     void execute(const Args& words);
     void error(int line, const std::string& text, const std::string& message);
-    engine::World& world() { return session_->world(); }
     engine::GameObject& selected(const std::string& selector);
     void tick(double seconds);
 
@@ -61,6 +76,7 @@ private:
     void screenshot(const Args& a);
 
     Options options_;
+    Presenter* presenter_;
     JsonLines out_;
     HeadlessHost host_;  // outlives the session: the game may call it while it ends
     std::unique_ptr<app::GameSession> session_;
