@@ -69,6 +69,10 @@ TEST_F(CommandsTest, BadCommandsPrintAnErrorEach) {
         "dump all",
         "quit now",
         "screenshot",
+        "screenshot ../menu",
+        "screenshot .menu",
+        "screenshot /tmp/menu",
+        "screenshot \"a b\"",
         "host",
         "set string K \"unclosed",
     };
@@ -176,7 +180,7 @@ TEST_F(CommandsTest, ClockMovesForwardOrIsSet) {
 }
 
 TEST_F(CommandsTest, ScreenshotIsAcceptedHeadless) {
-    auto result = run("frames 1\nscreenshot menu\n");
+    auto result = run("frames 1\nscreenshot menu\nscreenshot level-map_2.en\n");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(result.ofType("error").empty());
 }
