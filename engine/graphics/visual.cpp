@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
 
 namespace engine {
 
@@ -47,6 +48,28 @@ void Visual::describe(ClassBuilder<Visual>& c) {
 
 glm::vec3 Visual::worldSize() const {
     return size * transform().lossyScale();
+}
+
+void Visual::onEnable() {
+    world().service<Visuals>().add(*this);
+}
+void Visual::onDisable() {
+    world().service<Visuals>().remove(*this);
+}
+
+// Every Visual is disabled before it is destroyed, so the list holds no dead ones.
+void Visuals::add(Visual& visual) {
+    visual.slot_ = visuals_.size();
+    visuals_.push_back(&visual);
+}
+
+// The last one takes the leaving one's place: a scene unload stays linear.
+void Visuals::remove(Visual& visual) {
+    if (visual.slot_ >= visuals_.size() || visuals_[visual.slot_] != &visual) return;
+    Visual* last = visuals_.back();
+    visuals_[visual.slot_] = last;
+    last->slot_ = visual.slot_;
+    visuals_.pop_back();
 }
 
 }  // namespace engine

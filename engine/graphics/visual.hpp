@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -38,6 +40,25 @@ public:
     glm::vec3 worldSize() const;
     // Whether a renderer draws it now.
     bool drawn() const { return visible && isActiveAndEnabled(); }
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class Visuals;
+    std::size_t slot_ = 0;  // its place in the instance's Visuals while enabled
+};
+
+// The enabled Visuals of a game instance, kept as they come and go so that a
+// renderer finds them each frame without walking the scene. In no set order.
+class Visuals {
+public:
+    void add(Visual& visual);
+    void remove(Visual& visual);
+    const std::vector<Visual*>& enabled() const { return visuals_; }
+
+private:
+    std::vector<Visual*> visuals_;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/world.hpp"
 #include "engine/graphics/graphics_components.hpp"
 
@@ -37,6 +41,40 @@ TEST(Visual, UnknownShapeIsAnError) {
     world.instantiateData(json::parse(R"({"components": [{"type": "Visual", "shape": "cone"}]})"));
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("expected a shape"), std::string::npos);
+}
+
+TEST(Visuals, ListsTheEnabledOnesOnActiveObjects) {
+    registerGraphicsComponents();
+    World world;
+    auto listed = [&] {
+        std::vector<std::string> names;
+        for (Visual* v : world.service<Visuals>().enabled())
+            names.push_back(v->gameObject().name());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    auto made = [&](const char* name, GameObject* parent = nullptr) {
+        return world.createObject(name, parent)->addComponent<Visual>();
+    };
+    Visual* a = made("a");
+    made("b", &a->gameObject());
+    Visual* c = made("c");
+    Visual* c2 = c->gameObject().addComponent<Visual>();
+    EXPECT_EQ(listed(), (std::vector<std::string>{"a", "b", "c", "c"}));
+
+    a->gameObject().setActive(false);  // takes its child along
+    c2->setEnabled(false);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"c"}));
+    a->gameObject().setActive(true);
+    c2->setEnabled(true);
+    c->visible = false;  // still listed: visibility is the renderer's to check
+    EXPECT_EQ(listed(), (std::vector<std::string>{"a", "b", "c", "c"}));
+
+    world.destroy(&a->gameObject());
+    world.destroy(c);
+    world.tick(1.0 / 60);
+    ASSERT_EQ(listed(), (std::vector<std::string>{"c"}));
+    EXPECT_EQ(world.service<Visuals>().enabled()[0], c2);
 }
 
 }  // namespace
