@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/desktop.hpp"
 #include "app/headless/headless.hpp"
 
 int main(int argc, char** argv) {
@@ -10,7 +11,5 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (std::find(args.begin(), args.end(), "--headless") != args.end())
         return headless::run(args, std::cin, std::cout, std::cerr);
-    std::cerr << "citymissions: there is no window front end yet; run it with --headless "
-                 "(commands from --script FILE or standard input).\n";
-    return 2;
+    return desktop::run(args, std::cout, std::cerr);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the game: until the desktop front end, the headless driver on
-# the demo script (a first start from the privacy gate to mission 1).
+# Sets up, builds and opens the game's window. Options go to the game, for example
+# --lang zh, --portrait, --data-dir DIR (see: build/app/citymissions --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh build >&2
-exec ./build/app/citymissions --headless --script scripts/demo.txt "$@"
+exec ./build/app/citymissions "$@"

@@ -9,6 +9,8 @@ packages=(
   build-essential cmake ninja-build pkg-config time
   nlohmann-json3-dev libglm-dev libsqlite3-dev libcurl4-openssl-dev libpng-dev zlib1g-dev libstb-dev
   libbullet-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libtweeny-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libfontconfig-dev libgl1-mesa-dri
+  fonts-wqy-microhei xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

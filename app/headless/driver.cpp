@@ -97,7 +97,12 @@ const Driver::Command* Driver::command(std::string_view name) {
 }
 
 Driver::Driver(const Options& options, std::ostream& out, Presenter* presenter)
-    : options_(options), presenter_(presenter), out_(out), host_(options_, out_) {}
+    : options_(options), presenter_(presenter), out_(out), host_(options_, out_) {
+    if (presenter_)
+        host_.heard = [this](std::string_view method, std::string_view argument) {
+            presenter_->sent(method, argument);
+        };
+}
 
 Driver::~Driver() = default;
 

@@ -25,6 +25,8 @@ public:
     virtual bool screenshot(engine::World& world, const std::string& name, std::string& error) = 0;
     // The window was closed: the script stops.
     virtual bool closed() const = 0;
+    // A message the game sent its host, as the driver's host heard it.
+    virtual void sent(std::string_view /*method*/, std::string_view /*argument*/) {}
 };
 
 // Carries out protocol commands on one game session.

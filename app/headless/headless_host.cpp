@@ -12,6 +12,7 @@ HeadlessHost::HeadlessHost(const Options& options, JsonLines& out)
 
 void HeadlessHost::call(std::string_view method, std::string_view argument) {
     out_.write("send", {{"name", method}, {"param", argument}});
+    if (heard) heard(method, argument);
     if (auto answer = answerTo(method)) owed_.push_back(std::move(*answer));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ public:
     HeadlessHost(const Options& options, JsonLines& out);
 
     void call(std::string_view method, std::string_view argument) override;
+    // Also told of every message, after it is printed.
+    std::function<void(std::string_view method, std::string_view argument)> heard;
     // Reported as a log line: a headless run opens nothing.
     void openURL(std::string_view url) override;
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "app/desktop/render/frame_cache.hpp"
+#include "app/desktop/render/gl_objects.hpp"
+#include "app/desktop/render/ttf.hpp"
+
+namespace desktop {
+
+enum class LineAlign { Left, Center, Right };
+
+// A text set in white on clear, as coverage: drawn tinted by its colour.
+struct TextTexture {
+    GlTexture texture;
+    glm::ivec2 size{0};  // pixels; the first row is the top
+};
+
+// Texts rendered with one font, kept while they are drawn: each is set once
+// for its size, width and alignment, not every frame.
+class TextTextures {
+public:
+    explicit TextTextures(const std::filesystem::path& fontFile);
+
+    // The words at `pixelSize`, broken into lines no wider than `wrapWidth`
+    // pixels (0: only at line breaks), each line placed in the width of the
+    // widest. Null without a font or words.
+    const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth, LineAlign align);
+    // Drops what has not been drawn for a few seconds.
+    void endFrame();
+
+private:
+    struct Key {
+        std::string text;
+        int pixelSize, wrapWidth;
+        LineAlign align;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            std::size_t h = std::hash<std::string>()(key.text);
+            for (int part : {key.pixelSize, key.wrapWidth, static_cast<int>(key.align)})
+                h = h * 31 + std::hash<int>()(part);
+            return h;
+        }
+    };
+    TextTexture render(const Key& key);
+
+    TtfLibrary ttf_;  // first in, last out: fonts close before the library does
+    std::filesystem::path fontFile_;
+    FrameCache<int, FontPtr> fonts_;
+    FrameCache<Key, TextTexture, KeyHash> texts_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,178 @@
+#include "app/desktop/render/ui_renderer.hpp"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+namespace desktop {
+
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec2 screenSize;
+out vec2 pictureUv;
+out vec4 tint;
+void main() {
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    pictureUv = uv;
+    tint = color;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec2 pictureUv;
+in vec4 tint;
+uniform sampler2D picture;
+out vec4 fragment;
+void main() {
+    fragment = texture(picture, pictureUv) * tint;
+}
+)";
+
+LineAlign lineAlign(engine::TextAlignment alignment) {
+    switch (static_cast<int>(alignment) % 3) {
+        case 1:
+            return LineAlign::Center;
+        case 2:
+            return LineAlign::Right;
+        default:
+            return LineAlign::Left;
+    }
+}
+
+glm::vec4 premultiplied(glm::vec4 color) {
+    return {glm::vec3(color) * color.a, color.a};
+}
+
+}  // namespace
+
+engine::UiRect placeText(const engine::UiRect& box, glm::vec2 size,
+                         engine::TextAlignment alignment) {
+    int column = static_cast<int>(alignment) % 3;  // left, centre, right
+    int row = static_cast<int>(alignment) / 3;     // upper, middle, lower
+    glm::vec2 slack = box.size() - size;
+    glm::vec2 at = box.min + glm::vec2(slack.x * column / 2.f, slack.y * (2 - row) / 2.f);
+    at = glm::floor(at + 0.5f);
+    return {at, at + size};
+}
+
+UiRenderer::UiRenderer(const std::filesystem::path& fontFile)
+    : program_(kVertexShader, kFragmentShader),
+      screenSizeUniform_(program_.uniform("screenSize")),
+      texts_(fontFile) {
+    glBindVertexArray(vertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glBindTexture(GL_TEXTURE_2D, white_.id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+void UiRenderer::beginFrame(glm::ivec2 size) {
+    screen_ = glm::max(glm::vec2(size), glm::vec2(1.f));
+    texts_.endFrame();
+}
+
+void UiRenderer::drawItems(const std::vector<engine::DrawItem>& items) {
+    for (const engine::DrawItem& item : items) {
+        if (auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
+            const engine::Canvas* canvas = engine::rootCanvasOf(text->gameObject());
+            float scale = canvas ? canvas->scaleFactor() : 1.f;
+            addText(text->text, item.rect, text->fontSize * scale, item.color, text->alignment);
+        } else {
+            addImage(item);
+        }
+    }
+    flush();
+}
+
+void UiRenderer::fillRect(const engine::UiRect& rect, glm::vec4 color) {
+    addQuad(white_.id(), rect, {0, 0}, {1, 1}, color);
+    flush();
+}
+
+void UiRenderer::drawText(std::string_view text, const engine::UiRect& box, float pixelSize,
+                          glm::vec4 color, engine::TextAlignment alignment) {
+    addText(text, box, pixelSize, color, alignment);
+    flush();
+}
+
+void UiRenderer::addImage(const engine::DrawItem& item) {
+    auto* image = dynamic_cast<const engine::Image*>(item.graphic);
+    GLuint texture = 0;
+    if (image && image->sprite && !image->sprite->file.empty())
+        texture = sprites_.texture(image->sprite->file);
+    // Filled from the left: the box and the picture are cut at the same place.
+    engine::UiRect rect = item.rect;
+    rect.max.x = rect.min.x + rect.size().x * item.fill;
+    addQuad(texture ? texture : white_.id(), rect, {0, 0}, {item.fill, 1}, item.color);
+}
+
+void UiRenderer::addText(std::string_view text, const engine::UiRect& box, float pixelSize,
+                         glm::vec4 color, engine::TextAlignment alignment) {
+    int size = static_cast<int>(std::lround(pixelSize));
+    int wrap = static_cast<int>(std::floor(box.size().x));
+    const TextTexture* texture = texts_.get(text, size, wrap, lineAlign(alignment));
+    if (!texture) return;
+    addQuad(texture->texture.id(), placeText(box, glm::vec2(texture->size), alignment), {0, 0},
+            {1, 1}, color);
+}
+
+void UiRenderer::addQuad(GLuint texture, const engine::UiRect& rect, glm::vec2 uvMin,
+                         glm::vec2 uvMax, glm::vec4 color) {
+    if (runs_.empty() || runs_.back().texture != texture)
+        runs_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
+    runs_.back().count += 6;
+    glm::vec4 tint = premultiplied(color);
+    // A picture's first row is its top, at the box's upper edge.
+    Vertex bottomLeft{rect.min, {uvMin.x, uvMax.y}, tint};
+    Vertex bottomRight{{rect.max.x, rect.min.y}, uvMax, tint};
+    Vertex topRight{rect.max, {uvMax.x, uvMin.y}, tint};
+    Vertex topLeft{{rect.min.x, rect.max.y}, uvMin, tint};
+    vertices_.insert(vertices_.end(),
+                     {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+}
+
+void UiRenderer::flush() {
+    if (vertices_.empty()) return;
+    glViewport(0, 0, static_cast<GLsizei>(screen_.x), static_cast<GLsizei>(screen_.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_.id());
+    glUniform2f(screenSizeUniform_, screen_.x, screen_.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(),
+                 GL_STREAM_DRAW);
+    for (const Run& run : runs_) {
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
+    glBindVertexArray(0);
+    vertices_.clear();
+    runs_.clear();
+}
+
+}  // namespace desktop

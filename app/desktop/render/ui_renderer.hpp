@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/desktop/render/gl_objects.hpp"
+#include "app/desktop/render/painter.hpp"
+#include "app/desktop/render/shader_program.hpp"
+#include "app/desktop/render/sprite_textures.hpp"
+#include "app/desktop/render/text_textures.hpp"
+#include "engine/ui/draw_list.hpp"
+
+namespace desktop {
+
+// The 2D part of a frame: textured and plain quads in window pixels, blended
+// over what is there. It draws the UI canvases and is the Painter of overlays.
+// A batch of quads is uploaded at once, and those in a row that share a
+// texture are one draw call.
+class UiRenderer final : public Painter {
+public:
+    explicit UiRenderer(const std::filesystem::path& fontFile);
+
+    // Before a frame's 2D drawing, on a screen of `size` pixels.
+    void beginFrame(glm::ivec2 size);
+    // Images and texts, back to front; drawn before this returns.
+    void drawItems(const std::vector<engine::DrawItem>& items);
+
+    glm::vec2 screenSize() const override { return screen_; }
+    void fillRect(const engine::UiRect& rect, glm::vec4 color) override;
+    void drawText(std::string_view text, const engine::UiRect& box, float pixelSize,
+                  glm::vec4 color, engine::TextAlignment alignment) override;
+
+private:
+    struct Vertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+        glm::vec4 color;  // premultiplied
+    };
+    void addQuad(GLuint texture, const engine::UiRect& rect, glm::vec2 uvMin, glm::vec2 uvMax,
+                 glm::vec4 color);
+    void addText(std::string_view text, const engine::UiRect& box, float pixelSize, glm::vec4 color,
+                 engine::TextAlignment alignment);
+    void addImage(const engine::DrawItem& item);
+    void flush();
+
+    // Quads in a row that share a texture.
+    struct Run {
+        GLuint texture;
+        GLint first;
+        GLsizei count;
+    };
+
+    ShaderProgram program_;
+    GLint screenSizeUniform_;
+    GlVertexArray vertexArray_;
+    GlBuffer vertexBuffer_;
+    GlTexture white_;
+    SpriteTextures sprites_;
+    TextTextures texts_;
+    glm::vec2 screen_{1.f};
+    std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
+};
+
+// Where a text of `size` pixels sits in `box` for `alignment`, on whole pixels.
+engine::UiRect placeText(const engine::UiRect& box, glm::vec2 size,
+                         engine::TextAlignment alignment);
+
+}  // namespace desktop

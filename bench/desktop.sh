@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The desktop front end under Xvfb with Mesa's software renderer at 1024 x 576: frames
+# per second of mission 1 while driving, time from start to the first drawn frame, and
+# peak resident memory. Usage: bench/desktop.sh [build-folder]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# One virtual display for the whole run, so its start is not counted.
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+exe=${1:-build}/app/citymissions
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} LIBGL_ALWAYS_SOFTWARE=1
+
+# Start: a returning player's boot to its first frame, five times; the median.
+printf 'frames 1\n' > "$data/one.txt"
+firsts=()
+for i in 1 2 3 4 5; do
+  start=$(date +%s.%N)
+  line=$("$exe" --script "$data/one.txt" --data-dir "$data/store" --stats | grep '"stats"')
+  at=$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["firstFrameAt"])' "$line")
+  firsts+=("$(python3 -c "print(round(($at - $start) * 1000))")")
+done
+echo "start to first drawn frame (ms): ${firsts[*]}"
+
+# Driving: mission 1 from the level map, at the wheel through the town for 40 s.
+{
+  cat scripts/wins/start.txt
+  printf 'tap LevelPanel/levelButtons[0]\nwait 1.1\ntap GameControl/taskpp/okBtn\n'
+  printf 'down GameControl/Playercont/forward\nwait 1.5\nup GameControl/Playercont/forward\n'
+  printf 'tap GameControl/getInVehicle\ndown GameControl/veh/accelerate\n'
+  for i in $(seq 10); do
+    printf 'down GameControl/veh/steerRight\nwait 1\nup GameControl/veh/steerRight\nwait 1\n'
+    printf 'down GameControl/veh/steerLeft\nwait 1\nup GameControl/veh/steerLeft\nwait 1\n'
+  done
+} > "$data/drive.txt"
+line=$("$exe" --script "$data/drive.txt" --data-dir "$data/drive" --stats | grep '"stats"')
+python3 - "$line" <<'PY'
+import json, sys
+stats = json.loads(sys.argv[1])
+level = next(s for s in stats["scenes"] if s["name"] == "Level1")
+print(f"mission 1, driving: {level['fps']:.0f} frames per second ({level['frames']} frames)")
+print(f"peak resident memory: {stats['peakRssMb']:.0f} MB")
+PY
