@@ -20,7 +20,8 @@ struct AudioEvent {
     const AudioClip* clip = nullptr;
     float volume = 0;  // effective volume when it started
     bool loop = false;
-    double offset = 0;  // seconds into the clip where it starts
+    double offset = 0;      // seconds into the clip where it starts
+    float volumeScale = 1;  // a one-shot's share of its source's volume
 };
 
 // The sound events of a game instance, waiting for a front end to take them.

@@ -30,20 +30,18 @@ bool AudioSource::ended(const Voice& voice, bool loops) const {
     return !loops && now() - voice.startedAt >= voice.clip->length;
 }
 
-float AudioSource::heard(float sourceVolume) const {
+float AudioSource::effectiveVolume(float volumeScale) const {
     if (mute) return 0.f;
-    return std::clamp(sourceVolume, 0.f, 1.f) * world().service<AudioMixer>().listenerVolume();
+    return std::clamp(volume * volumeScale, 0.f, 1.f) *
+           world().service<AudioMixer>().listenerVolume();
 }
 
-float AudioSource::effectiveVolume() const {
-    return heard(volume);
-}
-
-AudioSource::Voice AudioSource::start(const AudioClip* what, float startVolume, bool loops,
+AudioSource::Voice AudioSource::start(const AudioClip* what, float volumeScale, bool loops,
                                       double offset) {
     auto& events = world().service<AudioEvents>();
     Voice voice{events.newVoice(), what, now() - offset};
-    events.push({AudioEvent::Kind::Started, voice.id, this, what, startVolume, loops, offset});
+    events.push({AudioEvent::Kind::Started, voice.id, this, what, effectiveVolume(volumeScale),
+                 loops, offset, volumeScale});
     return voice;
 }
 
@@ -65,7 +63,7 @@ void AudioSource::play() {
     playing_.reset();
     paused_.reset();
     if (!clip) return;
-    playing_ = start(clip, effectiveVolume(), loop, 0);
+    playing_ = start(clip, 1, loop, 0);
 }
 
 void AudioSource::stop() {
@@ -85,13 +83,13 @@ void AudioSource::pause() {
 
 void AudioSource::unPause() {
     if (!paused_) return;
-    playing_ = start(paused_->clip, effectiveVolume(), loop, paused_->at);
+    playing_ = start(paused_->clip, 1, loop, paused_->at);
     paused_.reset();
 }
 
 void AudioSource::playOneShot(const AudioClip* oneShot, float volumeScale) {
     if (!oneShot || !mayPlay()) return;
-    oneShots_.push_back(start(oneShot, heard(volume * volumeScale), false, 0));
+    oneShots_.push_back(start(oneShot, volumeScale, false, 0));
 }
 
 bool AudioSource::isPlaying() const {

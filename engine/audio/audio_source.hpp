@@ -36,8 +36,8 @@ public:
     // Seconds into the clip (kept while paused).
     double time() const;
     std::size_t oneShotsPlaying() const { return oneShots_.size(); }
-    // volume times the listener's, 0 when muted.
-    float effectiveVolume() const;
+    // volume (times `volumeScale`, as a one-shot plays) times the listener's, 0 when muted.
+    float effectiveVolume(float volumeScale = 1) const;
 
     void onEnable() override;
     void onDisable() override;
@@ -52,9 +52,8 @@ private:
 
     bool mayPlay() const;  // only while active, enabled and not being destroyed
     double now() const;
-    float heard(float sourceVolume) const;  // through the listener, 0 when muted
     bool ended(const Voice& voice, bool loops) const;
-    Voice start(const AudioClip* what, float startVolume, bool loops, double offset);
+    Voice start(const AudioClip* what, float volumeScale, bool loops, double offset);
     void finish(const Voice& voice);
 
     struct Paused {

@@ -30,7 +30,7 @@ std::vector<DrawItem> drawList(const Canvas& canvas) {
     walkCanvas(canvas, [&](const UiNode& node) {
         for (auto* graphic : node.object.getComponents<Graphic>()) {
             if (!graphic->enabled()) continue;
-            DrawItem item{graphic, node.rect.scaled(scale), graphic->color, 1.f};
+            DrawItem item{graphic, node.rect.scaled(scale), graphic->color, 1.f, scale};
             item.color.a *= node.alpha;
             if (auto* image = dynamic_cast<const Image*>(graphic)) {
                 item.fill = image->fillAmount();

@@ -16,9 +16,10 @@ class World;
 // (its sprite or its words).
 struct DrawItem {
     const Graphic* graphic;
-    UiRect rect;       // screen pixels
-    glm::vec4 color;   // alpha multiplied by the alpha groups above it
-    float fill = 1.f;  // an image's fill amount; 1 for a text
+    UiRect rect;        // screen pixels
+    glm::vec4 color;    // alpha multiplied by the alpha groups above it
+    float fill = 1.f;   // an image's fill amount; 1 for a text
+    float scale = 1.f;  // screen pixels per reference pixel of its canvas (a text's size)
 };
 
 // The visible images and texts of a canvas, back to front.

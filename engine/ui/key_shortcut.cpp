@@ -22,22 +22,27 @@ bool reachable(World& world, GameObject& control) {
     return false;
 }
 
+// The control's centre in its canvas, where the finger it stands in for would be.
+glm::vec2 centre(const GameObject& control) {
+    auto rect = canvasRect(control);
+    return rect ? rect->center() : glm::vec2(0.f);
+}
+
 }  // namespace
 
 void KeyShortcut::update() {
     const Input& input = world().service<Input>();
     auto any = [&](auto held) { return std::any_of(keys.begin(), keys.end(), held); };
     GameObject& control = gameObject();
-    auto rect = canvasRect(control);
-    glm::vec2 at = rect ? rect->center() : glm::vec2(0.f);
     if (!held_) {
         if (!any([&](const std::string& k) { return input.getKeyDown(k); }) || inert(control) ||
             !reachable(world(), control))
             return;
         held_ = true;
-        sendPointer(control, PointerPhase::Down, at);
+        sendPointer(control, PointerPhase::Down, centre(control));
     } else if (!any([&](const std::string& k) { return input.getKey(k); })) {
         held_ = false;
+        glm::vec2 at = centre(control);
         Handle<GameObject> alive(&control);
         sendPointer(control, PointerPhase::Up, at);
         if (alive) sendPointer(control, PointerPhase::Click, at);

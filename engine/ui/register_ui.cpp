@@ -13,7 +13,7 @@ namespace engine {
 
 void registerUiComponents() {
     registerComponents<Canvas, CanvasScaler, Image, Text, Button, ProgressBar, AlphaGroup,
-                        EventTrigger, KeyShortcut>();
+                       EventTrigger, KeyShortcut>();
 }
 
 }  // namespace engine

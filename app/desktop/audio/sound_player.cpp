@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/audio/audio_events.hpp"
-#include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 
@@ -51,12 +50,6 @@ Chunk rotatedFrom(const Mix_Chunk& whole, Uint32 skip) {
     std::memcpy(samples, whole.abuf + skip, whole.alen - skip);
     std::memcpy(samples + (whole.alen - skip), whole.abuf, skip);
     return makeChunk(samples, whole.alen, true, whole.volume);
-}
-
-// What AudioSource makes of a volume `scale` times its own: its "heard" rule.
-float heard(const engine::AudioSource& source, float scale, float listener) {
-    if (source.mute) return 0.f;
-    return std::clamp(source.volume * scale, 0.f, 1.f) * listener;
 }
 
 int mixVolume(float volume) {
@@ -127,24 +120,16 @@ void SoundPlayer::State::start(const engine::AudioEvent& event, engine::World& w
     Chunk part;
     if (skip > 0) part = event.loop ? rotatedFrom(*whole, skip) : tailOf(*whole, skip);
 
-    // A one-shot plays another clip than its source's, never looping; its
-    // share of the source's volume is read off the volume it started at.
-    float scale = 1;
     const engine::AudioSource* source = event.source.get();
-    float listener = world.service<engine::AudioMixer>().listenerVolume();
-    if (source && !event.loop && event.clip != source->clip) {
-        float full = heard(*source, 1, listener);
-        if (full > 0) scale = event.volume / full;
-    }
-
     int channel = freeChannel();
     if (Mix_PlayChannel(channel, part ? part.get() : whole, event.loop ? -1 : 0) < 0) {
         world.log().warning("cannot play \"" + event.clip->path + "\": " + Mix_GetError());
         return;
     }
-    Mix_Volume(channel, mixVolume(source ? heard(*source, scale, listener) : event.volume));
+    Mix_Volume(channel,
+               mixVolume(source ? source->effectiveVolume(event.volumeScale) : event.volume));
     if (paused) Mix_Pause(channel);
-    voices[event.voice] = Voice{channel, event.source, scale, std::move(part)};
+    voices[event.voice] = Voice{channel, event.source, event.volumeScale, std::move(part)};
 }
 
 void SoundPlayer::State::stop(std::uint64_t voice) {
@@ -192,10 +177,9 @@ void SoundPlayer::update(engine::World& world) {
         else
             state_->stop(event.voice);
     }
-    float listener = world.service<engine::AudioMixer>().listenerVolume();
     for (const auto& [id, voice] : state_->voices)
         if (const engine::AudioSource* source = voice.source.get())
-            Mix_Volume(voice.channel, mixVolume(heard(*source, voice.scale, listener)));
+            Mix_Volume(voice.channel, mixVolume(source->effectiveVolume(voice.scale)));
 }
 
 void SoundPlayer::setPaused(bool paused) {

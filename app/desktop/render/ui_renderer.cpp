@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/core/game_object.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
@@ -94,13 +92,11 @@ void UiRenderer::beginFrame(glm::ivec2 size) {
 
 void UiRenderer::drawItems(const std::vector<engine::DrawItem>& items) {
     for (const engine::DrawItem& item : items) {
-        if (auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
-            const engine::Canvas* canvas = engine::rootCanvasOf(text->gameObject());
-            float scale = canvas ? canvas->scaleFactor() : 1.f;
-            addText(text->text, item.rect, text->fontSize * scale, item.color, text->alignment);
-        } else {
+        if (auto* text = dynamic_cast<const engine::Text*>(item.graphic))
+            addText(text->text, item.rect, text->fontSize * item.scale, item.color,
+                    text->alignment);
+        else
             addImage(item);
-        }
     }
     flush();
 }

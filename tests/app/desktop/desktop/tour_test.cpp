@@ -4,10 +4,9 @@
 
 #include <stb_image.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,10 +16,8 @@
 #include "app/headless/driver.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/hit_test.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_screen.hpp"
 #include "support/temp_folder.hpp"
