@@ -10,8 +10,8 @@
 #include "app/common/session.hpp"
 #include "engine/content/tree_builder.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/world/world.hpp"
 
 namespace {
 

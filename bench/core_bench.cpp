@@ -1,8 +1,8 @@
 // Frame cost of many objects, and instantiating a panel-sized template.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/world/world.hpp"
 
 using namespace engine;
 

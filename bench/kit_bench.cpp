@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/world/world.hpp"
 #include "kit/camera/player_camera.hpp"
 #include "kit/camera/vehicle_camera.hpp"
 #include "kit/character/third_person_character.hpp"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/common/session.hpp"
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 namespace {
 

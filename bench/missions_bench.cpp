@@ -6,8 +6,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +19,7 @@
 #include "app/common/session.hpp"
 #include "app/headless/headless.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/missions/timer.hpp"
 #include "kit/controls/control_slots.hpp"
 #include "kit/vehicles/driving.hpp"
@@ -129,8 +129,9 @@ void BM_AllWinsBackToBack(benchmark::State& state) {
     double played = 0, spent = 0;
     for (auto _ : state) {
         fs::path data = freshFolder();
-        std::vector<std::string> args = {"--headless", "--data-dir", data.string(), "--seed", "1",
-                                         "--lang", "en", "--now", "2026-03-01 12:00:00"};
+        std::vector<std::string> args = {"--headless", "--data-dir", data.string(),
+                                         "--seed",     "1",          "--lang",
+                                         "en",         "--now",      "2026-03-01 12:00:00"};
         std::istringstream in(script);
         std::ostringstream out, err;
         auto begin = std::chrono::steady_clock::now();

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/world/world.hpp"
 
 namespace {
 

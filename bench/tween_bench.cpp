@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/core/world.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "engine/world/world.hpp"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "app/desktop/screen.hpp"
 #include "app/desktop/script_presenter.hpp"
 #include "app/desktop/window.hpp"
-#include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/finger.hpp"
 #include "engine/ui/ui_screen.hpp"
+#include "engine/world/world.hpp"
 
 namespace desktop {
 

@@ -4,8 +4,8 @@
 
 #include "app/desktop/audio/sound_player.hpp"
 #include "app/desktop/render/renderer.hpp"
-#include "engine/core/world.hpp"
 #include "engine/ui/ui_screen.hpp"
+#include "engine/world/world.hpp"
 
 namespace desktop {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/common/session.hpp"
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 namespace headless {
 

@@ -1,6 +1,6 @@
 #include "app/headless/object_json.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 namespace headless {
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 
@@ -116,7 +118,7 @@ bool Animator::fires(const AnimatorTransition& t, int layer) const {
 }
 
 void Animator::update() {
-    float step = float(world().time().deltaTime()) * speed;
+    float step = float(tree().time().deltaTime()) * speed;
     int count = layerCount();
     if (layers_.size() < std::size_t(count)) layers_.resize(std::size_t(count));
     for (int layer = 0; layer < count; ++layer) {

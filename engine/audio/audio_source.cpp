@@ -5,8 +5,9 @@
 
 #include "engine/audio/audio_events.hpp"
 #include "engine/audio/audio_mixer.hpp"
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/log/log.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ void AudioSource::describe(ClassBuilder<AudioSource>& c) {
 }
 
 double AudioSource::now() const {
-    return world().time().realtime();
+    return tree().time().realtime();
 }
 
 bool AudioSource::ended(const Voice& voice, bool loops) const {
@@ -33,12 +34,12 @@ bool AudioSource::ended(const Voice& voice, bool loops) const {
 float AudioSource::effectiveVolume(float volumeScale) const {
     if (mute) return 0.f;
     return std::clamp(volume * volumeScale, 0.f, 1.f) *
-           world().service<AudioMixer>().listenerVolume();
+           tree().service<AudioMixer>().listenerVolume();
 }
 
 AudioSource::Voice AudioSource::start(const AudioClip* what, float volumeScale, bool loops,
                                       double offset) {
-    auto& events = world().service<AudioEvents>();
+    auto& events = tree().service<AudioEvents>();
     Voice voice{events.newVoice(), what, now() - offset};
     events.push({AudioEvent::Kind::Started, voice.id, this, what, effectiveVolume(volumeScale),
                  loops, offset, volumeScale});
@@ -46,7 +47,7 @@ AudioSource::Voice AudioSource::start(const AudioClip* what, float volumeScale, 
 }
 
 void AudioSource::finish(const Voice& voice) {
-    world().service<AudioEvents>().push(
+    tree().service<AudioEvents>().push(
         {AudioEvent::Kind::Stopped, voice.id, this, voice.clip, 0.f, false, 0});
 }
 

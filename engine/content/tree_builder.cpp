@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace engine {
@@ -38,8 +38,8 @@ std::string TreeBuilder::where() const {
     return text;
 }
 
-TreeBuilder::TreeBuilder(World& world, std::string source)
-    : world_(world), source_(std::move(source)) {
+TreeBuilder::TreeBuilder(SceneTree& tree, std::string source)
+    : tree_(tree), source_(std::move(source)) {
     where_.reserve(16);  // as deep as content nests, so that pushing a place seldom reallocates
 }
 
@@ -55,7 +55,7 @@ void TreeBuilder::resolveObject(std::string path, std::function<void(GameObject*
 }
 
 const Resources& TreeBuilder::resources() {
-    return world_.resources();
+    return tree_.resources();
 }
 
 std::unique_ptr<GameObject> TreeBuilder::build(const nlohmann::json& data) {
@@ -79,9 +79,9 @@ std::unique_ptr<GameObject> TreeBuilder::buildObject(const nlohmann::json& data,
         } else if (const auto& path = templatePath->get_ref<const std::string&>();
                    templateDepth >= kMaxTemplateDepth) {
             error("templates nest too deeply at \"" + path + "\"");
-        } else if (const auto* inner = world_.resources().templateData(path)) {
+        } else if (const auto* inner = tree_.resources().templateData(path)) {
             // A template keeps its own references: they are relative to its own root.
-            TreeBuilder nested(world_, path);
+            TreeBuilder nested(tree_, path);
             object = nested.buildObject(*inner, templateDepth + 1);
             if (object) nested.resolveAll(*object);
             for (auto& e : nested.errors_) error(std::move(e));
@@ -95,7 +95,7 @@ std::unique_ptr<GameObject> TreeBuilder::buildObject(const nlohmann::json& data,
     }
     if (!object) {
         object = std::make_unique<GameObject>(
-            world_, name ? name->get_ref<const std::string&>() : "GameObject");
+            tree_, name ? name->get_ref<const std::string&>() : "GameObject");
     } else if (name) {
         object->setName(name->get_ref<const std::string&>());
     }
@@ -270,19 +270,19 @@ void TreeBuilder::resolveAll(const std::function<GameObject*(const std::string&)
     }
 }
 
-std::vector<std::string> validateContent(World& world) {
+std::vector<std::string> validateContent(SceneTree& tree) {
     std::vector<std::string> errors;
-    const Resources& resources = world.resources();
+    const Resources& resources = tree.resources();
     auto report = [&](const TreeBuilder& builder) {
         errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
     };
     for (const auto& name : resources.sceneNames()) {
-        TreeBuilder builder(world, "scenes/" + name);
+        TreeBuilder builder(tree, "scenes/" + name);
         builder.buildScene(*resources.scene(name));
         report(builder);
     }
     for (const auto& path : resources.templatePaths()) {
-        TreeBuilder builder(world, path);
+        TreeBuilder builder(tree, path);
         builder.build(*resources.templateData(path));
         report(builder);
     }

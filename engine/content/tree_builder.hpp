@@ -14,7 +14,7 @@ namespace engine {
 
 class Component;
 class GameObject;
-class World;
+class SceneTree;
 
 // Builds an object tree from content data, not yet part of any scene: objects
 // with their names, tags, transforms, rectangles and components, field values
@@ -30,7 +30,7 @@ class World;
 //     "template": "UI/Button" }   // start from a template, the rest overrides it
 class TreeBuilder final : public LoadContext {
 public:
-    TreeBuilder(World& world, std::string source);
+    TreeBuilder(SceneTree& tree, std::string source);
 
     std::unique_ptr<GameObject> build(const nlohmann::json& data);
     // A scene's roots: references there start with a root's name.
@@ -51,7 +51,7 @@ private:
     void resolveAll(const std::function<GameObject*(const std::string&)>& find);
     void resolveAll(GameObject& root);
 
-    World& world_;
+    SceneTree& tree_;
     std::string source_;
     // Where reading is, for messages: object names joined by "/", keys by ".". The
     // texts are names of the objects being built and keys of the content data, which
@@ -76,6 +76,6 @@ private:
 
 // Builds every scene and template of the world's content once, without
 // running anything, and returns what is wrong with them.
-std::vector<std::string> validateContent(World& world);
+std::vector<std::string> validateContent(SceneTree& tree);
 
 }  // namespace engine

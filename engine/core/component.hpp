@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include <cstdint>
+
 #include "engine/core/handle.hpp"
-#include "engine/time/time.hpp"
+#include "engine/core/time_stream.hpp"
 
 namespace engine {
 
@@ -13,6 +15,7 @@ class Collider;
 class GameObject;
 class Log;
 class Routine;
+class SceneTree;
 class Transform;
 class World;
 struct Collision;
@@ -22,7 +25,7 @@ using RoutineId = std::uint64_t;
 using TimedCallId = std::uint64_t;
 
 // A scene script. The engine calls its hooks in the order of the frame (see
-// World::tick); a component never deletes itself, it asks World::destroy.
+// World::tick); a component never deletes itself, it asks SceneTree::destroy.
 class Component : public Tracked {
 public:
     Component() = default;
@@ -31,6 +34,7 @@ public:
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const;
     World& world() const;
+    SceneTree& tree() const;
     Log& log() const;
     const ClassInfo& classInfo() const { return *info_; }
     const std::string& className() const;
@@ -42,7 +46,8 @@ public:
     template <class T>
     T* getComponent() const;
 
-    // Routines and timed calls belong to this component and end with it.
+    // Routines and timed calls belong to this component and end with it
+    // (defined with the timers, in engine/time).
     RoutineId startRoutine(Routine routine);
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
@@ -75,7 +80,7 @@ public:
     virtual void onPointerClick(const PointerEvent&) {}
 
 private:
-    friend class World;
+    friend class SceneTree;
     friend class GameObject;
     friend class TreeBuilder;
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this, world.service<TransformClock>()) {}
+GameObject::GameObject(SceneTree& tree, std::string name)
+    : tree_(tree),
+      world_(tree.world()),
+      name_(std::move(name)),
+      transform_(*this, tree.service<TransformClock>()) {}
 
 GameObject::~GameObject() {
     // Children go first, so every handle into this tree is dead before its parent.
@@ -24,7 +27,7 @@ Scene* GameObject::scene() const {
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    world_.refreshActive(*this);
+    tree_.refreshActive(*this);
 }
 
 RectTransform& GameObject::makeRect() {
@@ -81,7 +84,7 @@ void GameObject::detachFromParent(std::unique_ptr<GameObject>& out) {
 void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == parent_ || (parent && parent->isChildOf(*this))) return;
     Scene* home = parent ? nullptr : scene();
-    if (!parent && !home) home = &world_.activeScene();
+    if (!parent && !home) home = &tree_.activeScene();
     glm::vec3 worldPosition = transform_.position();
     glm::quat worldRotation = transform_.rotation();
     std::unique_ptr<GameObject> self;
@@ -101,7 +104,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
         transform_.setPosition(worldPosition);
         transform_.setRotation(worldRotation);
     }
-    world_.refreshActive(*this);
+    tree_.refreshActive(*this);
 }
 
 GameObject* GameObject::find(std::string_view path) const {
@@ -146,7 +149,7 @@ Component* GameObject::attach(std::unique_ptr<Component> component, const ClassI
     raw->object_ = this;
     raw->info_ = &info;
     components_.push_back(std::move(component));
-    if (activeInHierarchy_) world_.runAwakeAndEnable(*raw);
+    if (activeInHierarchy_) tree_.runAwakeAndEnable(*raw);
     return raw;
 }
 

@@ -14,18 +14,20 @@
 namespace engine {
 
 class Scene;
+class SceneTree;
 class World;
 
 // A node of a scene: a name, a tag, an active flag, a parent, children, a
 // transform (and a UI rectangle for UI objects) and components. Objects own
-// their children and components; World::destroy removes them at the end of
+// their children and components; SceneTree::destroy removes them at the end of
 // the frame.
 class GameObject : public Tracked {
 public:
-    GameObject(World& world, std::string name);
+    GameObject(SceneTree& tree, std::string name);
     ~GameObject();
 
     World& world() const { return world_; }
+    SceneTree& tree() const { return tree_; }
     Scene* scene() const;
 
     const std::string& name() const { return name_; }
@@ -84,12 +86,13 @@ public:
     bool sendMessage(std::string_view method, std::optional<std::string_view> text = std::nullopt);
 
 private:
-    friend class World;
+    friend class SceneTree;
     friend class Scene;
     friend class TreeBuilder;
     Component* attach(std::unique_ptr<Component> component, const ClassInfo& info);
     void detachFromParent(std::unique_ptr<GameObject>& out);
 
+    SceneTree& tree_;
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";

@@ -23,7 +23,7 @@ public:
     GameObject* findRoot(std::string_view name) const;
 
 private:
-    friend class World;
+    friend class SceneTree;
     friend class GameObject;
     std::string name_;
     int buildIndex_;

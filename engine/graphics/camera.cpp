@@ -4,8 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/scene_tree.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/core/world.hpp"
 
 namespace engine {
 
@@ -17,8 +17,8 @@ void Camera::describe(ClassBuilder<Camera>& c) {
         .field("backgroundColor", &Camera::backgroundColor);
 }
 
-Camera* Camera::main(World& world) {
-    return world.service<Cameras>().main();
+Camera* Camera::main(SceneTree& tree) {
+    return tree.service<Cameras>().main();
 }
 
 glm::mat4 Camera::viewMatrix() const {
@@ -32,10 +32,10 @@ glm::mat4 Camera::projection(float aspect) const {
 }
 
 void Camera::onEnable() {
-    world().service<Cameras>().add(*this);
+    tree().service<Cameras>().add(*this);
 }
 void Camera::onDisable() {
-    world().service<Cameras>().remove(*this);
+    tree().service<Cameras>().remove(*this);
 }
 
 void Cameras::add(Camera& camera) {

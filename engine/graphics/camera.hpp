@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class World;
+class SceneTree;
 
 // A view of the scene. Of the enabled cameras, the one with the highest depth
 // is the main camera, drawn last, on top.
@@ -24,7 +24,7 @@ public:
     float depth = 0;
     glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
 
-    static Camera* main(World& world);
+    static Camera* main(SceneTree& tree);
 
     // World to view space, left-handed like the engine: +X right, +Y up, +Z ahead.
     glm::mat4 viewMatrix() const;

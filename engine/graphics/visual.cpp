@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
 
 namespace engine {
 
@@ -51,10 +51,10 @@ glm::vec3 Visual::worldSize() const {
 }
 
 void Visual::onEnable() {
-    world().service<Visuals>().add(*this);
+    tree().service<Visuals>().add(*this);
 }
 void Visual::onDisable() {
-    world().service<Visuals>().remove(*this);
+    tree().service<Visuals>().remove(*this);
 }
 
 // Every Visual is disabled before it is destroyed, so the list holds no dead ones.

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ bool Input::isAxis(std::string_view name) {
 }
 
 std::uint64_t Input::currentFrame() const {
-    return world_.time().frameCount();
+    return tree_.time().frameCount();
 }
 
 bool Input::setKey(std::string_view name, bool down) {

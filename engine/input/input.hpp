@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class World;
+class SceneTree;
 
 // The keyboard and axes of one game instance. Front ends and the headless driver
 // set keys between frames; components read them during the next frame. A key's
@@ -17,7 +17,7 @@ class World;
 // because each change remembers the frame it belongs to.
 class Input {
 public:
-    explicit Input(World& world) : world_(world) {}
+    explicit Input(SceneTree& tree) : tree_(tree) {}
 
     // The key names there are: "W", "A", "S", "D", "Up", "Down", "Left", "Right",
     // "Space", "LeftShift", "F", "E", "Escape", "Back".
@@ -49,7 +49,7 @@ private:
     std::uint64_t currentFrame() const;
     float keyAxis(std::string_view name) const;
 
-    World& world_;
+    SceneTree& tree_;
     std::map<std::string, KeyState, std::less<>> keys_;
     std::map<std::string, float, std::less<>> axes_;
 };

@@ -5,8 +5,9 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/scene_tree.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/core/world.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 
@@ -55,7 +56,7 @@ void NavAgent::turnToward(const glm::vec3& direction, float dt) {
 
 void NavAgent::update() {
     velocity_ = glm::vec3(0.f);
-    float dt = float(world().time().deltaTime());
+    float dt = float(tree().time().deltaTime());
     if (!hasPath_ || isStopped || dt <= 0) return;
 
     glm::vec3 offset = toDestination();

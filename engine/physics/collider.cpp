@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 
@@ -11,14 +11,14 @@ namespace engine {
 
 Collider::~Collider() {
     // Objects freed without their hooks (a world closing) still leave the simulation.
-    if (record_) world().physics().remove(*this);
+    if (record_) tree().service<PhysicsWorld>().remove(*this);
 }
 
 void Collider::onEnable() {
-    world().physics().add(*this);
+    tree().service<PhysicsWorld>().add(*this);
 }
 void Collider::onDisable() {
-    world().physics().remove(*this);
+    tree().service<PhysicsWorld>().remove(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

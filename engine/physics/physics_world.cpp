@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
 #include "engine/physics/bullet_scene.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -14,13 +15,13 @@ void registerPhysicsComponents() {
     registerComponents<BoxCollider, SphereCollider, CapsuleCollider, Rigidbody>();
 }
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(world) {}
+PhysicsWorld::PhysicsWorld(SceneTree& tree) : tree_(tree) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
 BulletScene& PhysicsWorld::scene() {
     // Made when the first collider arrives: many game instances (tests, menus) have none.
-    if (!scene_) scene_ = std::make_unique<BulletScene>(gravity_, world_.service<TransformClock>());
+    if (!scene_) scene_ = std::make_unique<BulletScene>(gravity_, tree_.service<TransformClock>());
     return *scene_;
 }
 
@@ -40,8 +41,8 @@ void PhysicsWorld::remove(Collider& collider) {
 }
 void PhysicsWorld::add(Rigidbody& body) {
     if (!scene().add(body))
-        world_.log().warning("\"" + body.gameObject().name() +
-                             "\" has a Rigidbody already; this one does nothing");
+        tree_.log().warning("\"" + body.gameObject().name() +
+                            "\" has a Rigidbody already; this one does nothing");
 }
 void PhysicsWorld::remove(Rigidbody& body) {
     if (scene_) scene_->remove(body);

@@ -13,7 +13,7 @@ namespace engine {
 class BulletScene;
 class Collider;
 class Rigidbody;
-class World;
+class SceneTree;
 
 // Makes the collider and body classes known to content by name.
 void registerPhysicsComponents();
@@ -40,7 +40,7 @@ public:
     static constexpr float kMinMass = 1e-4f;
     static constexpr float kMaxRayDistance = 1e4f;  // longer rays are cut there
 
-    explicit PhysicsWorld(World& world);
+    explicit PhysicsWorld(SceneTree& tree);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -77,7 +77,7 @@ private:
 
     BulletScene& scene();
 
-    World& world_;
+    SceneTree& tree_;
     glm::vec3 gravity_{0.f, -9.81f, 0.f};
     std::unique_ptr<BulletScene> scene_;
     ContactTracker tracker_;

@@ -2,26 +2,27 @@
 
 #include <algorithm>
 
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 
 Rigidbody::~Rigidbody() {
-    if (record_) world().physics().remove(*this);
+    if (record_) tree().service<PhysicsWorld>().remove(*this);
 }
 
 void Rigidbody::onEnable() {
-    world().physics().add(*this);
+    tree().service<PhysicsWorld>().add(*this);
 }
 void Rigidbody::onDisable() {
-    world().physics().remove(*this);
+    tree().service<PhysicsWorld>().remove(*this);
 }
 
 void Rigidbody::addForce(const glm::vec3& force, ForceMode mode) {
     if (isKinematic) return;
     // The step takes `velocity` as it finds it, so a push is a change of velocity now.
-    float dt = float(world().time().deltaTime());
+    float dt = float(tree().time().deltaTime());
     float inverseMass = 1.f / std::max(mass, PhysicsWorld::kMinMass);
     switch (mode) {
         case ForceMode::Force:

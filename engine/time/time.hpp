@@ -2,11 +2,9 @@
 
 #include <cstdint>
 
-namespace engine {
+#include "engine/core/time_stream.hpp"
 
-// Which clock a wait, timed call or tween follows: game time stops with the
-// time scale, real time does not.
-enum class TimeStream { Game, Real };
+namespace engine {
 
 // Frame time, sampled once per frame so everything in a frame sees one value.
 class Time {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/ui/ui_screen.hpp"
 
 namespace engine {
@@ -17,19 +17,19 @@ bool Canvas::isRoot() const {
 float Canvas::scaleFactor() const {
     auto* scaler = getComponent<CanvasScaler>();
     if (!scaler || !scaler->enabled()) return 1.f;
-    glm::vec2 screen = world().service<UiScreen>().size();
+    glm::vec2 screen = tree().service<UiScreen>().size();
     return scaleWithScreenSize(screen, scaler->referenceResolution, scaler->matchWidthOrHeight());
 }
 
 glm::vec2 Canvas::referenceSize() const {
-    return world().service<UiScreen>().size() / scaleFactor();
+    return tree().service<UiScreen>().size() / scaleFactor();
 }
 
 void Canvas::onEnable() {
-    world().service<UiScreen>().add(*this);
+    tree().service<UiScreen>().add(*this);
 }
 void Canvas::onDisable() {
-    world().service<UiScreen>().remove(*this);
+    tree().service<UiScreen>().remove(*this);
 }
 
 void CanvasScaler::setMatchWidthOrHeight(float match) {

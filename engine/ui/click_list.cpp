@@ -1,6 +1,7 @@
 #include "engine/ui/click_list.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
 
 namespace engine {
 
@@ -11,8 +12,8 @@ void ClickList::invoke() const {
         GameObject* target = entry.target.get();
         if (!target) continue;  // destroyed since it was wired
         if (!target->sendMessage(entry.method, entry.argument))
-            target->world().log().warning("click: \"" + objectPath(target) + "\" has no method \"" +
-                                          entry.method + "\"");
+            target->tree().log().warning("click: \"" + objectPath(target) + "\" has no method \"" +
+                                         entry.method + "\"");
     }
     for (const auto& listener : listeners) listener();
 }

@@ -1,6 +1,6 @@
 #include "engine/ui/draw_list.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -45,9 +45,9 @@ std::vector<DrawItem> drawList(const Canvas& canvas) {
     return items;
 }
 
-std::vector<DrawItem> drawList(World& world) {
+std::vector<DrawItem> drawList(SceneTree& tree) {
     std::vector<DrawItem> items;
-    for (Canvas* canvas : world.service<UiScreen>().rootCanvases()) {
+    for (Canvas* canvas : tree.service<UiScreen>().rootCanvases()) {
         auto more = drawList(*canvas);
         items.insert(items.end(), more.begin(), more.end());
     }

@@ -10,7 +10,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
-class World;
+class SceneTree;
 
 // One image or text to draw. The graphic says which and carries the rest
 // (its sprite or its words).
@@ -25,6 +25,6 @@ struct DrawItem {
 // The visible images and texts of a canvas, back to front.
 std::vector<DrawItem> drawList(const Canvas& canvas);
 // Every canvas on the screen, back to front.
-std::vector<DrawItem> drawList(World& world);
+std::vector<DrawItem> drawList(SceneTree& tree);
 
 }  // namespace engine

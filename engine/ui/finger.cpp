@@ -13,8 +13,8 @@ struct Under {
     glm::vec2 position{0.f};  // canvas reference pixels
 };
 
-Under under(World& world, glm::vec2 screenPoint) {
-    auto hits = hitTestAll(world, screenPoint);
+Under under(SceneTree& tree, glm::vec2 screenPoint) {
+    auto hits = hitTestAll(tree, screenPoint);
     if (hits.empty()) return {};
     return {hits.front().object, hits.front().position};
 }
@@ -22,7 +22,7 @@ Under under(World& world, glm::vec2 screenPoint) {
 }  // namespace
 
 void Finger::move(glm::vec2 screenPoint) {
-    Under now = under(world_, screenPoint);
+    Under now = under(tree_, screenPoint);
     GameObject* before = hovered_.get();
     if (now.object == before) return;
     // Moving between parts of one control (its picture, its caption) is not leaving it.
@@ -37,7 +37,7 @@ void Finger::move(glm::vec2 screenPoint) {
 
 void Finger::press(glm::vec2 screenPoint) {
     move(screenPoint);
-    Under now = under(world_, screenPoint);
+    Under now = under(tree_, screenPoint);
     pressed_.reset();
     if (!now.object || inert(*now.object)) return;
     pressed_ = Handle<GameObject>(now.object);
@@ -49,7 +49,7 @@ void Finger::release(glm::vec2 screenPoint) {
     GameObject* down = pressed_.get();
     pressed_.reset();
     if (!down) return;
-    Under now = under(world_, screenPoint);
+    Under now = under(tree_, screenPoint);
     GameObject* clicked = pointerReceiver(*down, PointerPhase::Click);
     bool over = now.object && pointerReceiver(*now.object, PointerPhase::Click) == clicked;
     Handle<GameObject> alive(down);

@@ -7,7 +7,7 @@
 namespace engine {
 
 class GameObject;
-class World;
+class SceneTree;
 
 // One finger (or the mouse standing in for one) moving over the screen: turns
 // its movements and presses at screen points into the UI's pointer events on
@@ -16,7 +16,7 @@ class World;
 // finger comes up over what it went down on.
 class Finger {
 public:
-    explicit Finger(World& world) : world_(world) {}
+    explicit Finger(SceneTree& tree) : tree_(tree) {}
 
     void move(glm::vec2 screenPoint);
     void press(glm::vec2 screenPoint);
@@ -28,7 +28,7 @@ public:
     GameObject* pressed() const { return pressed_.get(); }
 
 private:
-    World& world_;
+    SceneTree& tree_;
     Handle<GameObject> hovered_;
     Handle<GameObject> pressed_;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/layout.hpp"
@@ -20,9 +20,9 @@ bool isPointerTarget(const GameObject& object) {
 
 }  // namespace
 
-std::vector<UiHit> hitTestAll(World& world, glm::vec2 screenPoint) {
+std::vector<UiHit> hitTestAll(SceneTree& tree, glm::vec2 screenPoint) {
     std::vector<UiHit> hits;
-    auto canvases = world.service<UiScreen>().rootCanvases();
+    auto canvases = tree.service<UiScreen>().rootCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         glm::vec2 point = screenPoint / (*it)->scaleFactor();
         std::vector<UiHit> inCanvas;
@@ -36,8 +36,8 @@ std::vector<UiHit> hitTestAll(World& world, glm::vec2 screenPoint) {
     return hits;
 }
 
-GameObject* hitTest(World& world, glm::vec2 screenPoint) {
-    auto hits = hitTestAll(world, screenPoint);
+GameObject* hitTest(SceneTree& tree, glm::vec2 screenPoint) {
+    auto hits = hitTestAll(tree, screenPoint);
     return hits.empty() ? nullptr : hits.front().object;
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class GameObject;
-class World;
+class SceneTree;
 
 struct UiHit {
     GameObject* object;
@@ -18,8 +18,8 @@ struct UiHit {
 // marked raycastTarget, in canvases by sorting order, later siblings and
 // children over what they cover. Alpha groups that let the pointer through
 // hide their subtree.
-std::vector<UiHit> hitTestAll(World& world, glm::vec2 screenPoint);
+std::vector<UiHit> hitTestAll(SceneTree& tree, glm::vec2 screenPoint);
 // The topmost, or null.
-GameObject* hitTest(World& world, glm::vec2 screenPoint);
+GameObject* hitTest(SceneTree& tree, glm::vec2 screenPoint);
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/world.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/hit_test.hpp"
 #include "engine/ui/layout.hpp"
@@ -14,10 +14,10 @@ namespace {
 
 // Whether a finger at the control's centre would touch it, and not a panel
 // drawn over it.
-bool reachable(World& world, GameObject& control) {
+bool reachable(SceneTree& tree, GameObject& control) {
     auto rect = screenRect(control);
     if (!rect) return true;
-    for (GameObject* o = hitTest(world, rect->center()); o; o = o->parent())
+    for (GameObject* o = hitTest(tree, rect->center()); o; o = o->parent())
         if (o == &control) return true;
     return false;
 }
@@ -31,12 +31,12 @@ glm::vec2 centre(const GameObject& control) {
 }  // namespace
 
 void KeyShortcut::update() {
-    const Input& input = world().service<Input>();
+    const Input& input = tree().service<Input>();
     auto any = [&](auto held) { return std::any_of(keys.begin(), keys.end(), held); };
     GameObject& control = gameObject();
     if (!held_) {
         if (!any([&](const std::string& k) { return input.getKeyDown(k); }) || inert(control) ||
-            !reachable(world(), control))
+            !reachable(tree(), control))
             return;
         held_ = true;
         sendPointer(control, PointerPhase::Down, centre(control));

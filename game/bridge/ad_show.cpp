@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
 #include "game/bridge/language_manager.hpp"

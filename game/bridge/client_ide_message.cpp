@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/handle.hpp"
-#include "engine/core/world.hpp"
 #include "engine/json/read_json.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
 #include "game/bridge/forward.hpp"

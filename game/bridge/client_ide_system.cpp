@@ -1,6 +1,6 @@
 #include "game/bridge/client_ide_system.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_message.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <optional>
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/forward.hpp"
 #include "game/missions/game_state.hpp"
 #include "game/missions/page_actions.hpp"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/world/world.hpp"
 #include "game/missions/page_actions.hpp"
 #include "game/missions/scene_objects.hpp"
 #include "game/shell/ui_manager.hpp"

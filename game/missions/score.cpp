@@ -1,6 +1,6 @@
 #include "game/missions/score.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/shell/brawn_manager.hpp"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/missions/game_control.hpp"
 #include "game/missions/text_args.hpp"

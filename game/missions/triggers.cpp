@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/world/world.hpp"
 #include "game/missions/fader.hpp"
 #include "game/missions/game_state.hpp"
 #include "game/missions/page_actions.hpp"

@@ -1,6 +1,6 @@
 #include "game/missions/tutorial.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/missions/game_state.hpp"
 #include "game/missions/scene_objects.hpp"

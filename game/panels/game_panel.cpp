@@ -1,6 +1,6 @@
 #include "game/panels/game_panel.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/panels/pause_panel.hpp"
 #include "game/shell/button_click.hpp"
 #include "game/shell/ui_manager.hpp"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/panels/main_panel.hpp"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/channel.hpp"
 #include "game/bridge/client_ide.hpp"

@@ -1,6 +1,6 @@
 #include "game/panels/mission_exit.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/panels/game_panel.hpp"
 #include "game/shell/brawn_manager.hpp"

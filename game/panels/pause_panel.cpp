@@ -1,6 +1,6 @@
 #include "game/panels/pause_panel.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/panels/mission_exit.hpp"
 #include "game/shell/button_click.hpp"

@@ -1,7 +1,7 @@
 #include "game/shell/base_panel.hpp"
 
-#include "engine/core/world.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/channel.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/world/world.hpp"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/shell/brawn_manager.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 namespace game {
 

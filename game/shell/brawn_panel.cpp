@@ -1,6 +1,6 @@
 #include "game/shell/brawn_panel.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/panels/main_panel.hpp"
 #include "game/shell/brawn_manager.hpp"

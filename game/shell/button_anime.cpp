@@ -1,7 +1,7 @@
 #include "game/shell/button_anime.hpp"
 
-#include "engine/core/world.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "engine/world/world.hpp"
 
 namespace game {
 

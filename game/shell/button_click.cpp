@@ -1,6 +1,6 @@
 #include "game/shell/button_click.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/shell/bk_music.hpp"
 #include "game/shell/sounds.hpp"
 

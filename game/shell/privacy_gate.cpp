@@ -1,8 +1,8 @@
 #include "game/shell/privacy_gate.hpp"
 
-#include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_screen.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
 

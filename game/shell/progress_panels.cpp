@@ -1,6 +1,6 @@
 #include "game/shell/progress_panels.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/shell/ui_manager.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/shell/scene_scripts.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
 #include "game/panels/game_panel.hpp"

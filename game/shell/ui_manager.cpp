@@ -1,7 +1,7 @@
 #include "game/shell/ui_manager.hpp"
 
-#include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/world/world.hpp"
 #include "game/shell/base_panel.hpp"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "kit/camera/player_camera.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
 #include "engine/graphics/camera.hpp"
+#include "engine/world/world.hpp"
 #include "kit/heading.hpp"
 
 namespace kit {

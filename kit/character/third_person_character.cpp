@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/world/world.hpp"
 #include "kit/controls/control_slots.hpp"
 #include "kit/heading.hpp"
 

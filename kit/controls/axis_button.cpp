@@ -1,7 +1,7 @@
 #include "kit/controls/axis_button.hpp"
 
-#include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "engine/world/world.hpp"
 
 namespace kit {
 

@@ -3,7 +3,7 @@
 #include "engine/core/class_info.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 namespace kit {
 
@@ -37,8 +37,8 @@ struct ControlSlots {
     float steerAmount = 0;  // steering target, -1..1
     bool shift = false;
     bool brake = false;
-    bool driving = false;  // touch mode: be seated in the vehicle at hand
-    bool jump = false;     // one jump; the character clears it
+    bool driving = false;                     // touch mode: be seated in the vehicle at hand
+    bool jump = false;                        // one jump; the character clears it
     engine::Handle<MissionControls> manager;  // null outside a mission
 
     static ControlSlots& of(engine::World& world) { return world.service<ControlSlots>(); }

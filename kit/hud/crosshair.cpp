@@ -1,7 +1,7 @@
 #include "kit/hud/crosshair.hpp"
 
-#include "engine/core/world.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/world/world.hpp"
 
 namespace kit {
 

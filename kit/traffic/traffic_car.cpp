@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "kit/heading.hpp"
 #include "kit/traffic/traffic_controller.hpp"
 

@@ -1,7 +1,7 @@
 #include "kit/traffic/traffic_controller.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 #include "kit/vehicles/driving.hpp"
 #include "kit/vehicles/vehicle_controller.hpp"
 

@@ -1,8 +1,8 @@
 #include "kit/vehicles/driving.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/world/world.hpp"
 #include "kit/camera/player_camera.hpp"
 #include "kit/camera/vehicle_camera.hpp"
 #include "kit/controls/control_slots.hpp"

@@ -1,10 +1,10 @@
 #include "kit/vehicles/get_in_zone.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/world/world.hpp"
 #include "kit/controls/control_slots.hpp"
 #include "kit/vehicles/driving.hpp"
 

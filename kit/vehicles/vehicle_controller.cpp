@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/world/world.hpp"
 #include "kit/heading.hpp"
 #include "kit/vehicles/driving.hpp"
 

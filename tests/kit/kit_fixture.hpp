@@ -8,7 +8,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/graphics_components.hpp"
 #include "engine/input/input.hpp"
@@ -16,6 +15,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/register_ui.hpp"
+#include "engine/world/world.hpp"
 #include "kit/camera/player_camera.hpp"
 #include "kit/camera/vehicle_camera.hpp"
 #include "kit/character/third_person_character.hpp"

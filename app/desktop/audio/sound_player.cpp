@@ -15,7 +15,7 @@
 
 #include "engine/audio/audio_events.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 namespace desktop {
 

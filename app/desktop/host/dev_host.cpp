@@ -10,7 +10,7 @@
 #include "app/common/session.hpp"
 #include "app/desktop/host/dialog_layout.hpp"
 #include "app/desktop/host/privacy_notice.hpp"
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 namespace desktop {
 

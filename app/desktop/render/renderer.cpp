@@ -4,6 +4,7 @@
 #include "app/desktop/render/ui_renderer.hpp"
 #include "app/desktop/render/world_renderer.hpp"
 #include "engine/ui/draw_list.hpp"
+#include "engine/world/world.hpp"
 
 namespace desktop {
 

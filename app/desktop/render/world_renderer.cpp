@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "engine/core/transform.hpp"
-#include "engine/core/world.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/light.hpp"
 #include "engine/graphics/visual.hpp"
+#include "engine/world/world.hpp"
 
 namespace desktop {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/headless/headless.hpp"
-#include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/pointer.hpp"
+#include "engine/world/world.hpp"
 #include "support/driver_run.hpp"
 #include "support/temp_folder.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animation_components.hpp"
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 using namespace engine;
 using nlohmann::json;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_components.hpp"
-#include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
+#include "engine/world/world.hpp"
 
 using namespace engine;
 using Kind = AudioEvent::Kind;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/tree_builder.hpp"
-#include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/world/world.hpp"
 
 using namespace engine;
 using nlohmann::json;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 using namespace engine;
 

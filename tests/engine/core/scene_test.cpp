@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/world/world.hpp"
 
 using namespace engine;
 using nlohmann::json;

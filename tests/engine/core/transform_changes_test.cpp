@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 using namespace engine;
 

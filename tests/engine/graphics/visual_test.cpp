@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/world.hpp"
 #include "engine/graphics/graphics_components.hpp"
+#include "engine/world/world.hpp"
 
 using namespace engine;
 using nlohmann::json;

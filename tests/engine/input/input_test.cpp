@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 namespace {
 

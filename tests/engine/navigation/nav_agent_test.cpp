@@ -4,8 +4,8 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "engine/core/world.hpp"
 #include "engine/navigation/navigation_components.hpp"
+#include "engine/world/world.hpp"
 
 using namespace engine;
 

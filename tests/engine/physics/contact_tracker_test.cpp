@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 namespace {
 

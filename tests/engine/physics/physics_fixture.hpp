@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/contact.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/world/world.hpp"
 
 namespace physics_test {
 

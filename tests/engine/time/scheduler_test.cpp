@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/world.hpp"
 #include "engine/time/wall_clock.hpp"
+#include "engine/world/world.hpp"
 
 using namespace engine;
 

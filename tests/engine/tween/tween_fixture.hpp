@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/world.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "engine/tween/fadeable.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "engine/world/world.hpp"
 
 namespace tween_test {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/register_ui.hpp"
 #include "engine/ui/ui_screen.hpp"
+#include "engine/world/world.hpp"
 
 // A world with the UI components registered, content built in the test, and
 // every log line kept.

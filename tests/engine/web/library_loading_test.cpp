@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/core/world.hpp"
 #include "engine/web/web_client.hpp"
+#include "engine/world/world.hpp"
 #include "loopback_server.hpp"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/world.hpp"
 #include "engine/web/web_awaiter.hpp"
+#include "engine/world/world.hpp"
 #include "loopback_server.hpp"
 
 using namespace engine;

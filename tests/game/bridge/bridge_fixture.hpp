@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/world.hpp"
 #include "engine/host/host.hpp"
 #include "engine/log/log.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/client_ide_message.hpp"
 
 namespace bridge_test {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/world.hpp"
 #include "engine/ui/register_ui.hpp"
+#include "engine/world/world.hpp"
 #include "game/game_components.hpp"
 
 namespace {

@@ -12,9 +12,9 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/content/engine_components.hpp"
-#include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/pointer.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/client_ide_message.hpp"
 #include "game/game_components.hpp"
 #include "game/missions/game_control.hpp"
@@ -75,7 +75,8 @@ public:
     // For tests that raise the failure flag as a marker, which the scene's
     // controller would otherwise consume on its next frame.
     void holdController() {
-        if (auto* control = world().findObjectOfType<game::GameControl>()) control->setEnabled(false);
+        if (auto* control = world().findObjectOfType<game::GameControl>())
+            control->setEnabled(false);
     }
     int stored(const char* key) { return world().settings().getInt(key, 0); }
     float timeScale() { return world().time().timeScale(); }

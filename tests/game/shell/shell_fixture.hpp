@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/audio/audio_components.hpp"
-#include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/register_ui.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/client_ide_message.hpp"
 #include "game/game_components.hpp"
 #include "game/shell/base_panel.hpp"

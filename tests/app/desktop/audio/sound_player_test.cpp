@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/audio/audio_components.hpp"
-#include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
+#include "engine/world/world.hpp"
 #include "support/temp_folder.hpp"
 
 using namespace engine;

@@ -14,12 +14,12 @@
 
 #include "app/desktop/render/fonts.hpp"
 #include "app/headless/driver.hpp"
-#include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/hit_test.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_screen.hpp"
+#include "engine/world/world.hpp"
 #include "support/temp_folder.hpp"
 
 // The front end plays the tour script (scripts/tour.txt) in its window, on the

@@ -8,7 +8,7 @@
 
 #include "app/desktop/host/dialog_layout.hpp"
 #include "app/desktop/host/privacy_notice.hpp"
-#include "engine/core/world.hpp"
+#include "engine/world/world.hpp"
 
 using desktop::DevHost;
 using engine::UiRect;

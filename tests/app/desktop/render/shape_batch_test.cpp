@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/world.hpp"
 #include "engine/graphics/graphics_components.hpp"
+#include "engine/world/world.hpp"
 
 using nlohmann::json;
 

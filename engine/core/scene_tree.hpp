@@ -1,12 +1,8 @@
 #pragma once
 
-#include <any>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -15,61 +11,33 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/signal.hpp"
-#include "engine/host/host.hpp"
-#include "engine/log/log.hpp"
-#include "engine/random/random.hpp"
-#include "engine/settings/settings_store.hpp"
-#include "engine/time/routine.hpp"
-#include "engine/time/scheduler.hpp"
-#include "engine/time/time.hpp"
-#include "engine/time/wall_clock.hpp"
 
 namespace engine {
 
-class PhysicsWorld;
+class Log;
 class Resources;
-class TweenManager;
-class WebClient;
+class RoutineRunner;
+class Scheduler;
+class Time;
+class World;
 
-struct WorldOptions {
-    std::shared_ptr<const Resources> resources;  // null: no content
-    std::unique_ptr<SettingsStore> settings;     // null: a store in memory
-    std::uint64_t seed = 0;
-    std::optional<LocalDateTime> now;   // the wall clock at start; null: the system's
-    std::string systemLanguage = "en";  // the device's language tag ("en", "zh-CN"...)
-};
-
-// One game instance: its objects and scenes, and every engine service they
-// use. Nothing here is global, so several instances can live in one process.
-// Time and input come in only through tick() and the calls a driver makes.
-class World {
+// The live objects of one game instance: its scenes, their object trees and
+// the lifecycle hooks that run as objects and components come and go. The
+// world sits on top of it, owns the subsystems and runs the frame; the
+// subsystems below the world reach each other and the frame's time here.
+class SceneTree {
 public:
-    explicit World(WorldOptions options = {});
-    ~World();
-    World(const World&) = delete;
-    World& operator=(const World&) = delete;
+    explicit SceneTree(World& world) : world_(world) {}
+    virtual ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
 
-    // One frame of `realDelta` seconds.
-    void tick(double realDelta);
-
-    Time& time() { return time_; }
-    WallClock& clock() { return clock_; }
-    Log& log() { return log_; }
-    Random& random() { return random_; }
-    const Resources& resources() const { return *resources_; }
-    SettingsStore& settings() { return *settings_; }
-    WebClient& web();
-    TweenManager& tweens() { return *tweens_; }
-    PhysicsWorld& physics() { return *physics_; }
-    Scheduler& scheduler() { return scheduler_; }
-    RoutineRunner& routines() { return routines_; }
-
-    // The host: game-to-host calls go out through it; host-to-game calls are
-    // queued and delivered at the start of the next frame.
-    HostInterface& host() { return *host_; }
-    void setHost(HostInterface* host) { host_ = host ? host : &nullHost_; }
-    HostCallQueue& hostCalls() { return hostCalls_; }
+    World& world() const { return world_; }
+    virtual Time& time() = 0;
+    virtual Log& log() = 0;
+    virtual const Resources& resources() const = 0;
+    virtual Scheduler& scheduler() = 0;
+    virtual RoutineRunner& routines() = 0;
 
     // One object of each type per instance, made on first use, for modules that
     // keep state per game (the UI's canvas list, the listener volume...).
@@ -77,31 +45,15 @@ public:
     T& service();
 
     // Objects. New objects join the loaded scene (or `parent`) and their
-    // creation hooks run before these return.
+    // creation hooks run before this returns.
     GameObject* createObject(std::string name, GameObject* parent = nullptr);
-    GameObject* instantiate(std::string_view templatePath, GameObject* parent = nullptr);
-    GameObject* instantiateData(const nlohmann::json& data, GameObject* parent = nullptr,
-                                std::string_view source = "object");
     // Destruction happens at the end of the frame.
     void destroy(GameObject* object);
-    // After `delay` seconds of game time; nothing if the object is gone by then.
-    void destroy(GameObject* object, double delay);
     void destroy(Component* component);
     void dontDestroyOnLoad(GameObject& object);
 
-    // Scenes. A load takes effect at the end of the frame that asked for it.
-    void loadScene(std::string_view name);
-    void loadScene(int buildIndex);
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return *persistentScene_; }
-    Signal<Scene&> sceneLoaded;
-
-    // Happenings that tools report, as JSON objects with a "type" ("scene",
-    // "panel"...); the headless driver prints each one.
-    Signal<const nlohmann::json&> observed;
-    void observe(nlohmann::json event) { observed.emit(event); }
-
-    const std::string& systemLanguage() const { return systemLanguage_; }
 
     // Look-ups, in scene order (the loaded scene, then the persistent one).
     void forEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = true);
@@ -121,6 +73,28 @@ public:
     // Names under which tools find objects (a panel by its class name).
     void setAlias(std::string name, GameObject* object);
     GameObject* alias(std::string_view name);
+
+protected:
+    // What ends with a component: its routines when it leaves the active tree,
+    // its routines and timed calls when it is destroyed.
+    virtual void componentDeactivated(Component& c) = 0;
+    virtual void componentDestroyed(Component& c) = 0;
+
+    // The pieces of the frame that belong to the tree, in the order World::tick runs them.
+    void runStarts();
+    void runUpdates();
+    void runLateUpdates();
+    void sweepDestroyed();
+
+    // A scene load: the old scene's objects go first, with their hooks; then
+    // the new scene's roots come alive together.
+    void replaceActiveScene(std::unique_ptr<Scene> scene);
+    void addSceneRoots(std::vector<std::unique_ptr<GameObject>> roots);
+    // The scenes, with their objects' hooks, then the services: called by the
+    // world before its subsystems go, so that every hook still finds them.
+    void tearDown();
+
+    void adopt(std::unique_ptr<GameObject> object, GameObject* parent);
 
 private:
     friend class GameObject;
@@ -151,35 +125,11 @@ private:
     void destroyNow(GameObject& object);
     void destroyNow(Component& c);
     void runDestroyHooks(GameObject& object);
-    void forgetTimers(Component& c);
-    void sweepDestroyed();
-    void applySceneLoad();
-    void deliverHostCalls();
-    void runStarts();
-    std::unique_ptr<GameObject> build(const nlohmann::json& data, std::string_view source);
-    void adopt(std::unique_ptr<GameObject> object, GameObject* parent);
 
-    Time time_;
-    WallClock clock_;
-    Log log_;
-    Random random_;
-    std::shared_ptr<const Resources> resources_;
-    std::unique_ptr<SettingsStore> settings_;
-    std::unique_ptr<WebClient> web_;
-    std::unique_ptr<TweenManager> tweens_;
-    std::unique_ptr<PhysicsWorld> physics_;
-    Scheduler scheduler_;
-    RoutineRunner routines_;
-    NullHost nullHost_;
-    HostInterface* host_ = &nullHost_;
-    HostCallQueue hostCalls_;
+    World& world_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-
-    std::string systemLanguage_;
-    std::unique_ptr<Scene> persistentScene_;
-    std::unique_ptr<Scene> activeScene_;
-    std::optional<int> pendingScene_;
-    bool firstFrame_ = true;
+    std::unique_ptr<Scene> persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    std::unique_ptr<Scene> activeScene_ = std::make_unique<Scene>("", -1);
 
     HookList updates_{&Component::updateSlot_};
     HookList lateUpdates_{&Component::lateUpdateSlot_};
@@ -190,11 +140,13 @@ private:
 };
 
 template <class T>
-T& World::service() {
+T& SceneTree::service() {
     auto& slot = services_[typeid(T)];
     if (!slot) {
-        if constexpr (std::is_constructible_v<T, World&>)
+        if constexpr (std::is_constructible_v<T, SceneTree&>)
             slot = std::make_shared<T>(*this);
+        else if constexpr (std::is_constructible_v<T, World&>)
+            slot = std::make_shared<T>(world_);
         else
             slot = std::make_shared<T>();
     }
@@ -202,7 +154,7 @@ T& World::service() {
 }
 
 template <class T>
-T* World::findObjectOfType(bool includeInactive) {
+T* SceneTree::findObjectOfType(bool includeInactive) {
     T* found = nullptr;
     findFirst(
         [&](GameObject& o) {
@@ -218,7 +170,7 @@ T* World::findObjectOfType(bool includeInactive) {
 }
 
 template <class T>
-std::vector<T*> World::findObjectsOfType(bool includeInactive) {
+std::vector<T*> SceneTree::findObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
     forEachObject(
         [&](GameObject& o) {
@@ -230,7 +182,7 @@ std::vector<T*> World::findObjectsOfType(bool includeInactive) {
 }
 
 template <class F>
-void World::HookList::forEach(F&& f) {
+void SceneTree::HookList::forEach(F&& f) {
     // Components added while this runs wait for the next frame.
     std::size_t count = items_.size();
     for (std::size_t i = 0; i < count; ++i)
