@@ -46,8 +46,9 @@ public:
     template <class T>
     T* getComponent() const;
 
-    // Routines and timed calls belong to this component and end with it
-    // (defined with the timers, in engine/time).
+    // Routines and timed calls belong to this component and end with it, or
+    // when its scene is being left; then none starts (the id is 0). They are
+    // defined with the timers, in engine/time.
     RoutineId startRoutine(Routine routine);
     void stopRoutine(RoutineId id);
     void stopAllRoutines();

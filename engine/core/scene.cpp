@@ -12,4 +12,9 @@ GameObject* Scene::findRoot(std::string_view name) const {
     return nullptr;
 }
 
+bool inLeavingScene(const GameObject& object) {
+    const Scene* scene = object.scene();
+    return scene && scene->leaving();
+}
+
 }  // namespace engine

@@ -732,4 +732,53 @@ std::vector<RaycastHit> BulletScene::rayTest(const glm::vec3& from, const glm::v
     return hits;
 }
 
+// ---- overlaps -----------------------------------------------------------------
+
+namespace {
+
+// Bullet's own contact test: the broadphase finds the bounds, its
+// narrowphase (ours for capsules and boxes) the solids that truly overlap.
+struct OverlapQuery : btCollisionWorld::ContactResultCallback {
+    OverlapQuery(const BulletScene& of, const btCollisionObject& query, int mask)
+        : scene(of), box(query) {
+        m_collisionFilterGroup = kQuery;
+        m_collisionFilterMask = mask;
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
+                             int indexA, const btCollisionObjectWrapper* b, int,
+                             int indexB) override {
+        if (point.getDistance() > 0) return 0;  // near, not in
+        bool boxFirst = a->getCollisionObject() == &box;
+        const btCollisionObject* other = (boxFirst ? b : a)->getCollisionObject();
+        if (ColliderRecord* record = scene.colliderOf(other, boxFirst ? indexB : indexA))
+            found.push_back(record);
+        return 0;
+    }
+
+    const BulletScene& scene;
+    const btCollisionObject& box;
+    std::vector<const ColliderRecord*> found;
+};
+
+}  // namespace
+
+std::vector<Collider*> BulletScene::boxTest(const glm::vec3& center, const glm::vec3& halfExtents,
+                                            const glm::quat& rotation, bool hitTriggers) {
+    btBoxShape shape(toBt(halfExtents));
+    shape.setMargin(0);
+    btCollisionObject box;
+    box.setCollisionShape(&shape);
+    box.setWorldTransform(btTransform(toBt(rotation), toBt(center)));
+    OverlapQuery query(*this, box, hitTriggers ? kAllGroups : kAllGroups & ~kTrigger);
+    world_->contactTest(&box, query);
+    std::sort(query.found.begin(), query.found.end(),
+              [](const ColliderRecord* x, const ColliderRecord* y) { return x->serial < y->serial; });
+    query.found.erase(std::unique(query.found.begin(), query.found.end()), query.found.end());
+    std::vector<Collider*> colliders;
+    colliders.reserve(query.found.size());
+    for (const ColliderRecord* record : query.found) colliders.push_back(record->collider);
+    return colliders;
+}
+
 }  // namespace engine

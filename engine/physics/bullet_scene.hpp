@@ -109,6 +109,10 @@ public:
     std::vector<RaycastHit> rayTest(const glm::vec3& from, const glm::vec3& to, bool hitTriggers,
                                     bool nearestOnly);
 
+    // The colliders overlapping the box, each once, in serial order.
+    std::vector<Collider*> boxTest(const glm::vec3& center, const glm::vec3& halfExtents,
+                                   const glm::quat& rotation, bool hitTriggers);
+
     ColliderRecord* colliderOf(const btCollisionObject* object, int childIndex) const;
 
 private:

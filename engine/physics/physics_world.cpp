@@ -150,4 +150,12 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin,
     return cast(origin, direction, maxDistance, hitTriggers, false);
 }
 
+std::vector<Collider*> PhysicsWorld::overlapBox(const glm::vec3& center,
+                                                const glm::vec3& halfExtents,
+                                                const glm::quat& rotation, bool hitTriggers) {
+    if (!scene_ || glm::any(glm::lessThanEqual(halfExtents, glm::vec3(0.f)))) return {};
+    scene_->sync(BulletScene::Sync::ForQuery);
+    return scene_->boxTest(center, halfExtents, rotation, hitTriggers);
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/contact.hpp"
 #include "engine/physics/contact_tracker.hpp"
@@ -60,6 +61,11 @@ public:
     // Every collider the ray meets within maxDistance, nearest first.
     std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                        float maxDistance, bool hitTriggers = false);
+    // The colliders whose solids overlap a box of `halfExtents` about `center`,
+    // turned by `rotation`, each once, in the order they joined; trigger zones
+    // only when asked. Like rays, it sees colliders where their objects are now.
+    std::vector<Collider*> overlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
+                                      const glm::quat& rotation, bool hitTriggers = false);
 
 private:
     friend class Collider;

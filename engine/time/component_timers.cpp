@@ -1,6 +1,8 @@
 // A component's routines and timed calls, kept with the timers that run them.
 #include "engine/core/class_info.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/log/log.hpp"
 #include "engine/time/routine.hpp"
@@ -10,6 +12,7 @@
 namespace engine {
 
 RoutineId Component::startRoutine(Routine routine) {
+    if (inLeavingScene(gameObject())) return 0;
     SceneTree& t = tree();
     return t.routines().start(*this, std::move(routine), t.time());
 }
@@ -27,6 +30,7 @@ TimedCallId Component::invoke(std::string_view method, double delay, TimeStream 
 
 TimedCallId Component::invokeRepeating(std::string_view method, double delay, double interval,
                                        TimeStream stream) {
+    if (inLeavingScene(gameObject())) return 0;
     const MethodInfo* info = info_->method(method);
     if (!info) {
         log().error("no method \"" + std::string(method) + "\" on " + className());

@@ -210,6 +210,15 @@ void TweenManager::killAll(bool complete) {
     }
 }
 
+void TweenManager::killWhere(const std::function<bool(const GameObject&)>& owned) {
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const TweenState& w = tweens_[i];
+        // A target that is gone is not looked at: its tween goes by itself.
+        if (!w.dead && w.object && targetAlive(w) && owned(*w.object)) markDead(i);
+    }
+}
+
 bool TweenManager::isTweening(TweenTarget target) const {
     for (std::size_t i = 0; i < tweens_.size(); ++i)
         if (matches(i, target) && targetAlive(tweens_[i])) return true;

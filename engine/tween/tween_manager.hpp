@@ -58,6 +58,8 @@ public:
     // Every tween of the object (its components' too), or of the component.
     void kill(TweenTarget target, bool complete = false);
     void killAll(bool complete = false);
+    // Every tween whose target object passes `owned` (a scene being left...).
+    void killWhere(const std::function<bool(const GameObject&)>& owned);
     bool isTweening(TweenTarget target) const;
     std::size_t count() const;  // live tweens, those in sequences included
 

@@ -1,11 +1,12 @@
 #include "engine/ui/button.hpp"
 
+#include "engine/core/scene.hpp"
 #include "engine/ui/alpha_group.hpp"
 
 namespace engine {
 
 bool Button::isInteractable() const {
-    if (!interactable) return false;
+    if (!interactable || inLeavingScene(gameObject())) return false;
     for (const GameObject* o = &gameObject(); o; o = o->parent())
         for (auto* group : o->getComponents<AlphaGroup>())
             if (group->enabled() && !group->interactable) return false;

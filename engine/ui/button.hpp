@@ -7,7 +7,7 @@
 namespace engine {
 
 // Runs its click list when clicked, unless it is inert: switched off itself
-// or by an alpha group on it or above it.
+// or by an alpha group on it or above it, or in a scene that is being left.
 class Button : public Component {
 public:
     static void describe(ClassBuilder<Button>& c) {

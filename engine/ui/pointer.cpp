@@ -1,6 +1,7 @@
 #include "engine/ui/pointer.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/ui/button.hpp"
 
 namespace engine {
@@ -50,6 +51,7 @@ void sendPointer(GameObject& object, PointerPhase phase, glm::vec2 position) {
 }
 
 bool inert(GameObject& object) {
+    if (inLeavingScene(object)) return true;
     if (GameObject* receiver = pointerReceiver(object, PointerPhase::Click))
         for (auto* button : receiver->getComponents<Button>())
             if (button->enabled() && !button->isInteractable()) return true;

@@ -24,8 +24,8 @@ void sendPointer(GameObject& object, PointerPhase phase, glm::vec2 position = {0
 // with an enabled component overriding that phase's hook; null when none has.
 GameObject* pointerReceiver(GameObject& object, PointerPhase phase);
 
-// Whether a click on `object` would go to a button that is not interactable;
-// a finger on it does nothing then.
+// Whether a finger on `object` does nothing: its scene is being left, or a
+// click on it would go to a button that is not interactable.
 bool inert(GameObject& object);
 
 enum class TapResult { Done, Inactive, NotInteractable };

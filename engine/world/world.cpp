@@ -44,7 +44,8 @@ WebClient& World::web() {
 //  4. start hooks of components enabled since the last frame;
 //  5. per-frame hooks;
 //  6. physics steps and reports the contacts that began;
-//  7. timed calls, then routines, then tweens, each on its own time stream;
+//  7. timed calls, then routines, then tweens, each on its own time stream
+//     (none of a scene that is being left: what it started this frame goes first);
 //  8. late per-frame hooks (cameras follow what moved);
 //  9. destructions asked for during the frame, then a requested scene load.
 void World::tick(double realDelta) {
@@ -59,6 +60,7 @@ void World::tick(double realDelta) {
     runStarts();
     runUpdates();
     physics_->step(time_.deltaTime());
+    if (activeScene().leaving()) dropWorkOf(activeScene());
     scheduler_.advance(time_);
     routines_.advance(time_);
     tweens_->advance(time_);
@@ -132,6 +134,7 @@ void World::loadScene(std::string_view name) {
         return;
     }
     pendingScene_ = index;
+    leaveScene();
 }
 
 void World::loadScene(int buildIndex) {
@@ -140,6 +143,24 @@ void World::loadScene(int buildIndex) {
         return;
     }
     pendingScene_ = buildIndex;
+    leaveScene();
+}
+
+void World::leaveScene() {
+    Scene& leaving = activeScene();
+    if (leaving.leaving_) return;
+    leaving.leaving_ = true;
+    dropWorkOf(leaving);
+    sceneLeaving.emit(leaving);
+}
+
+void World::dropWorkOf(Scene& scene) {
+    std::function<void(GameObject&)> drop = [&](GameObject& o) {
+        for (const auto& c : o.components()) componentDestroyed(*c);
+        for (const auto& child : o.children()) drop(*child);
+    };
+    for (const auto& root : scene.roots()) drop(*root);
+    tweens_->killWhere([&scene](const GameObject& o) { return o.scene() == &scene; });
 }
 
 void World::applySceneLoad() {

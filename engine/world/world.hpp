@@ -70,10 +70,18 @@ public:
     // After `delay` seconds of game time; nothing if the object is gone by then.
     void destroy(GameObject* object, double delay);
 
-    // Scenes. A load takes effect at the end of the frame that asked for it.
+    // Scenes. A load takes effect at the end of the frame that asked for it,
+    // and the active scene is being left from the moment it is asked for.
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
     Signal<Scene&> sceneLoaded;
+
+    // The active scene is on its way out, whether its load comes now or after
+    // a loading bar: from here on nothing it owns fires (its pending timed
+    // calls, routines and tweens are dropped, and its components start none)
+    // and its objects take no input. Said once; sceneLeaving tells of it.
+    void leaveScene();
+    Signal<Scene&> sceneLeaving;
 
     // Happenings that tools report, as JSON objects with a "type" ("scene",
     // "panel"...); the headless driver prints each one.
@@ -86,6 +94,7 @@ private:
     void componentDeactivated(Component& c) override;
     void componentDestroyed(Component& c) override;
     void applySceneLoad();
+    void dropWorkOf(Scene& scene);
     void deliverHostCalls();
     std::unique_ptr<GameObject> build(const nlohmann::json& data, std::string_view source);
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 namespace engine {
-class World;
+class Component;
 }
 
 namespace game {
@@ -15,10 +15,13 @@ struct Alert {
     std::string_view en;
 };
 
-// Asks the host for a rewarded video ("TestADShowVideo" with `tag`). Watched:
-// `reward` runs, then the host alerts `watched`; otherwise it alerts `failed`.
-// Every reward of the game is reported to the player this way.
-void rewardedVideo(engine::World& world, std::string_view tag, std::function<void()> reward,
+// Asks the host for a rewarded video ("TestADShowVideo" with `tag`) for
+// `asker` (a panel, the mission clock). Watched: `reward` runs, then the host
+// alerts `watched`; otherwise it alerts `failed`. Every reward of the game is
+// reported to the player this way. An answer that comes once the asker is
+// gone (destroyed, switched off as a hiding panel is, or in a mission being
+// left) changes nothing and tells the player nothing.
+void rewardedVideo(engine::Component& asker, std::string_view tag, std::function<void()> reward,
                    Alert watched, Alert failed);
 
 }  // namespace game

@@ -32,6 +32,17 @@ void fader::awake() {
     }
     live = this;
     world().dontDestroyOnLoad(gameObject());
+    // A cut-scene's fade belongs to its scene: the next scene starts clear.
+    sceneLoaded_ = world().sceneLoaded.connect([this](engine::Scene&) { clear(); });
+}
+
+void fader::onDestroy() {
+    if (sceneLoaded_) world().sceneLoaded.disconnect(*sceneLoaded_);
+}
+
+void fader::clear() {
+    world().tweens().kill(this);
+    ChangeAlpha(0.f);
 }
 
 void fader::FadeIn(bool fade) {

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/class_info.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/signal.hpp"
 #include "engine/ui/image.hpp"
 
 namespace game {
 
 // The full-screen black image that cut-scenes fade to and back from. One per
 // game: it survives scene loads, and a fader that a later scene brings along
-// removes itself.
+// removes itself. Every scene load leaves it clear.
 class fader : public engine::Component {
 public:
     static void describe(engine::ClassBuilder<fader>& c);
@@ -26,6 +30,11 @@ public:
     void ChangeAlpha(float alpha);
 
     void awake() override;
+    void onDestroy() override;
+
+private:
+    void clear();
+    std::optional<engine::Signal<engine::Scene&>::Id> sceneLoaded_;
 };
 
 }  // namespace game

@@ -8,12 +8,12 @@
 #include "engine/world/world.hpp"
 #include "game/bridge/forward.hpp"
 #include "game/missions/game_state.hpp"
+#include "game/missions/mission_result.hpp"
 #include "game/missions/page_actions.hpp"
 #include "game/missions/scene_objects.hpp"
 #include "game/missions/text_args.hpp"
 #include "game/missions/timer.hpp"
 #include "game/shell/level_table.hpp"
-#include "game/shell/ui_manager.hpp"
 #include "kit/traffic/traffic_controller.hpp"
 
 namespace game {
@@ -102,6 +102,8 @@ void GameControl::awake() {
     kit::ControlSlots& s = slots(world());
     s.manager = this;
     s.driving = false;
+    // A failure the last mission's clock raised as it was left is not this one's.
+    Timer::levelfailedz(world()) = false;
 }
 
 void GameControl::start() {
@@ -171,19 +173,20 @@ void GameControl::CameraSwitch() {
 
 void GameControl::Pause() {
     show(Bigmap1);
-    hide(minimap);
-    hide(pausebtn);
-    hide(Playercont);
-    hide(veh);
-    hide(tchmtr);
+    for (auto* control : {&minimap, &pausebtn, &Playercont, &veh, &tchmtr})
+        if (*control && (*control)->activeSelf()) {
+            hiddenByMap_.push_back(*control);
+            hide(*control);
+        }
     setTimeScale(0);
 }
 
+// Closing the map brings back what opening it hid, and only that: the player
+// finds the controls as they were, the on-foot pad included.
 void GameControl::pauseclose() {
     hide(Bigmap1);
-    show(pausebtn);
-    show(veh);
-    show(tchmtr);
+    for (const auto& control : hiddenByMap_) show(control);
+    hiddenByMap_.clear();
     setTimeScale(1);
 }
 
@@ -246,7 +249,7 @@ void GameControl::retry() {
 }
 
 void GameControl::LevelFail() {
-    UIManager::Instance(world()).ShowPanel("LostPanel");
+    showResult(world(), Result::Lost);
 }
 
 void GameControl::ShowAd() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/class_info.hpp"
@@ -84,6 +85,8 @@ private:
     // After a mission: the next level opens when the one played was the newest.
     void advanceUnlock();
     void setTimeScale(float scale);
+
+    std::vector<engine::Handle<engine::GameObject>> hiddenByMap_;  // what Pause hid
 };
 
 }  // namespace game

@@ -4,9 +4,9 @@
 
 #include "engine/physics/collider.hpp"
 #include "engine/world/world.hpp"
+#include "game/missions/mission_result.hpp"
 #include "game/missions/page_actions.hpp"
 #include "game/missions/scene_objects.hpp"
-#include "game/shell/ui_manager.hpp"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void carreached::onTriggerEnter(engine::Collider& other) {
 }
 
 void carreached::LevelComplete() {
-    if (std::exchange(CompBool, false)) UIManager::Instance(world()).ShowPanel("WinPanel");
+    if (std::exchange(CompBool, false)) showResult(world(), Result::Won);
 }
 
 void beachcartrig::onTriggerEnter(engine::Collider& other) {
@@ -29,7 +29,7 @@ void beachcartrig::onTriggerEnter(engine::Collider& other) {
 }
 
 void beachcartrig::lcz() {
-    if (std::exchange(CompBool, false)) UIManager::Instance(world()).ShowPanel("WinPanel");
+    if (std::exchange(CompBool, false)) showResult(world(), Result::Won);
 }
 
 void ambulancecomp::onTriggerEnter(engine::Collider& other) {
@@ -43,7 +43,7 @@ void ambulancecomp::onTriggerEnter(engine::Collider& other) {
 }
 
 void ambulancecomp::comp() {
-    if (std::exchange(CompBool, false)) UIManager::Instance(world()).ShowPanel("WinPanel");
+    if (std::exchange(CompBool, false)) showResult(world(), Result::Won);
 }
 
 void Drugcolcheck::onTriggerEnter(engine::Collider& other) {
@@ -56,7 +56,7 @@ void Drugcolcheck::onTriggerEnter(engine::Collider& other) {
 }
 
 void Drugcolcheck::LCMP() {
-    UIManager::Instance(world()).ShowPanel("WinPanel");
+    showResult(world(), Result::Won);
 }
 
 void enemycheck::describe(engine::ClassBuilder<enemycheck>& c) {
@@ -83,11 +83,11 @@ void enemycheck::onTriggerEnter(engine::Collider& other) {
 }
 
 void enemycheck::Lcd() {
-    UIManager::Instance(world()).ShowPanel("WinPanel");
+    showResult(world(), Result::Won);
 }
 
 void enemycheck::LFD() {
-    UIManager::Instance(world()).ShowPanel("LostPanel");
+    showResult(world(), Result::Lost);
 }
 
 void enemycheck::ShowAd() {

@@ -50,10 +50,7 @@ void Timer::startTimer(float from) {
 }
 
 void Timer::addTime_AD() {
-    rewardedVideo(world(), "sign",
-                  [self = engine::Handle<Timer>(this)] {
-                      if (Timer* clock = self.get()) clock->timeLeft += kRewardSeconds;
-                  },
+    rewardedVideo(*this, "sign", [this] { timeLeft += kRewardSeconds; },
                   {"奖励时间50s!", "Reward time of 50 seconds!"},
                   {"观看完整视频才能获得奖励!", "Watch the full video to get rewarded!"});
 }

@@ -6,10 +6,10 @@
 #include "engine/world/world.hpp"
 #include "game/missions/fader.hpp"
 #include "game/missions/game_state.hpp"
+#include "game/missions/mission_result.hpp"
 #include "game/missions/page_actions.hpp"
 #include "game/missions/scene_objects.hpp"
 #include "game/missions/typed_text.hpp"
-#include "game/shell/ui_manager.hpp"
 
 namespace game {
 
@@ -77,17 +77,16 @@ void Triggers::onTriggerEnter(engine::Collider& other) {
     }
 }
 
+// The box panel is a message, not a pause: the on-foot controls stay, so the
+// player walks on with the box.
 void Triggers::beerboxcol() {
     show(CollectedBoxPannel);
     show(beercasedest);
-    hide(Playercontro);
     hide(beerbox);
 }
 
 void Triggers::LevelComplete() {
-    if (!std::exchange(CompBool, false)) return;
-    UIManager::Instance(world()).ShowPanel("WinPanel");
-    invoke("timeq", 1.6);
+    if (std::exchange(CompBool, false) && showResult(world(), Result::Won)) invoke("timeq", 1.6);
 }
 
 void Triggers::timeq() {

@@ -20,7 +20,7 @@ public:
     // Box delivery.
     engine::Handle<engine::GameObject> CollectedBoxPannel;
     engine::Handle<engine::GameObject> beercasedest;
-    engine::Handle<engine::GameObject> Playercontro;
+    engine::Handle<engine::GameObject> Playercontro;  // the on-foot controls: left alone
     engine::Handle<engine::GameObject> beerbox;
     // Police destination.
     engine::Handle<engine::GameObject> PoliceDest;

@@ -80,6 +80,7 @@ void LevelPanel::GetClickLevelID(int levelID) {
     ui.ShowPanel<LoadPanel>();
     ui.HidePanel<MainPanel>();
     ui.HidePanel<LevelPanel>();
+    w.leaveScene();
     if (LoadPanel* load = ui.GetPanel<LoadPanel>())
         load->GoMain([&w] {
             w.loadScene("LoadScene");
@@ -130,7 +131,7 @@ void UnlockPanel::Init() {
 void UnlockPanel::UnLockLevel() {
     engine::World& w = world();
     rewardedVideo(
-        w, "unLock",
+        *this, "unLock",
         [&w] {
             BrawnManager::Instance(w).NextLevel();
             auto& ui = UIManager::Instance(w);

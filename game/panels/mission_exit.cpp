@@ -47,6 +47,7 @@ void leaveMission(BasePanel& from, Exit exit, const std::function<void()>& prepa
     ui.ShowPanel<LoadPanel>();
     ui.HidePanel(from.className());
     ui.HidePanel<GamePanel>();
+    w.leaveScene();
     if (LoadPanel* load = ui.GetPanel<LoadPanel>()) load->GoMain([&w, exit] { arrive(w, exit); });
 }
 

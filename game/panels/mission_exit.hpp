@@ -18,7 +18,8 @@ enum class Exit {
 // brawn, as it does from the level map: with none, the brawn panel opens and
 // nothing else happens (`from` stays, the mission runs on behind both).
 // Otherwise the brawn is paid, `prepare` runs, the loading bar shows, `from`
-// and the in-game overlay are hidden, and the bar's end leads to `exit`.
+// and the in-game overlay are hidden, the mission is left (its result is
+// decided and nothing of it fires any more), and the bar's end leads to `exit`.
 void leaveMission(BasePanel& from, Exit exit, const std::function<void()>& prepare = {});
 
 }  // namespace game

@@ -128,6 +128,37 @@ void BasePanel::PanelFadeOut() {
     });
 }
 
+void BasePanel::startHiding() {
+    hiding_ = true;
+    takeInput(false);
+}
+
+void BasePanel::comeBack() {
+    auto& tweens = world().tweens();
+    tweens.kill(gameObject());
+    hideCellBack = nullptr;
+    for (auto* group : {panelCanvasGroup.get(), canvasGroup.get()}) {
+        if (!group) continue;
+        tweens.kill(*group);
+        group->setAlpha(1.f);
+    }
+    if (engine::GameObject* form = content()) {
+        tweens.kill(*form);
+        if (auto* rect = form->rect()) rect->anchoredPosition = {0.f, 0.f};
+        form->transform().setLocalScale(glm::vec3(1.f));
+    }
+    hiding_ = false;
+    takeInput(true);
+}
+
+void BasePanel::takeInput(bool on) {
+    if (panelCanvasGroup) {
+        panelCanvasGroup->interactable = on;
+        panelCanvasGroup->blocksRaycasts = on;
+    }
+    setEnabled(on);
+}
+
 void BasePanel::ButtonsAnime() {
     if (buttons.empty() || !OpenButtnAnime) return;
     auto& tweens = world().tweens();

@@ -15,7 +15,9 @@ struct ChannelObj;
 // Every screen of the game. A panel is made from its template by UIManager,
 // asks the host for the channel record as it is created (for the safe-area
 // inset), runs Init on its first frame, fades in, and is destroyed by the
-// manager when its fade-out ends.
+// manager when its fade-out ends. From the moment it starts hiding it takes
+// no input: the pointer goes through it, its buttons are inert and the panel
+// itself is switched off, until it is shown again.
 class BasePanel : public engine::Component {
 public:
     static void describe(engine::ClassBuilder<BasePanel>& c);
@@ -42,6 +44,11 @@ public:
     // The creation step: the alpha groups, and the channel request.
     void awake() override;
 
+    // Between the manager's HidePanel and the end of the fade-out.
+    bool hiding() const { return hiding_; }
+    // Whether it stays up when a scene is left; others are hidden then.
+    virtual bool keptAcrossScenes() const { return false; }
+
 protected:
     // The first-frame hook: Init, then the buttons' entry animation.
     void start() override;
@@ -49,6 +56,15 @@ protected:
 
     engine::GameObject* content() const;
     void applySafeArea(const ChannelObj& channel);
+
+private:
+    friend class UIManager;
+    void startHiding();
+    // Cancels the fade-out and puts the panel back as it was before it.
+    void comeBack();
+    void takeInput(bool on);
+
+    bool hiding_ = false;
 };
 
 }  // namespace game

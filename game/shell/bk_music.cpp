@@ -104,6 +104,8 @@ void BKMusic::SetIsOpen(bool isOpen) {
 engine::GameObject* BKMusic::spawnSound(const engine::AudioClip* clip) {
     engine::GameObject* object = world().createObject("SoundTempObj");
     object->setTag(kTempSounds);
+    // A click whose button loads a scene is heard to its end.
+    world().dontDestroyOnLoad(*object);
     auto* source = object->addComponent<engine::AudioSource>();
     source->playOnAwake = false;
     source->clip = clip;

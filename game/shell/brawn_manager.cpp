@@ -92,7 +92,12 @@ double BrawnManager::elapsedSinceGrant() {
         setBrawnsTime(world_.clock().now().format());
         return 0;
     }
-    return world_.clock().nowSecondsExact() - static_cast<double>(stamp->secondsSinceEpoch());
+    double elapsed =
+        world_.clock().nowSecondsExact() - static_cast<double>(stamp->secondsSinceEpoch());
+    if (elapsed >= 0) return elapsed;
+    // The device's clock went back past the last grant: regrowth counts from now.
+    setBrawnsTime(world_.clock().now().format());
+    return 0;
 }
 
 bool BrawnManager::regenerate(double elapsed) {

@@ -46,7 +46,8 @@ public:
     void applyFirstStartValues();
 
     // Seconds since the last grant by the wall clock. A stamp that cannot be
-    // read is replaced by now, so a damaged store costs at most one period.
+    // read is replaced by now, so a damaged store costs at most one period,
+    // and so is one in the future (the device's clock was set back).
     double elapsedSinceGrant();
     // Grants every whole period in `elapsed` and restarts the stamp from now;
     // true when that happened. Otherwise keeps `elapsed` as nextGetBrawnsTime.

@@ -23,7 +23,7 @@ void BrawnPanel::Init() {
 
 void BrawnPanel::GetBrawn() {
     engine::World& w = world();
-    rewardedVideo(w, "Brawns",
+    rewardedVideo(*this, "Brawns",
                   [&w] {
                       BrawnManager::Instance(w).AddBrawns(2);
                       auto& ui = UIManager::Instance(w);

@@ -22,6 +22,9 @@ public:
     std::vector<const engine::Sprite*> sprites;  // candidate backgrounds
     float speed = 0.1f;                          // added to the bar per step
 
+    // A bar leads from one scene into the next and hides itself when full.
+    bool keptAcrossScenes() const override { return true; }
+
 protected:
     void pickBackground();
     // Adds `speed` every 0.1 s of real time until the bar is full, then `done`.

@@ -48,6 +48,8 @@ void LoadScene::levelstart() {
 }
 
 void GameScene::awake() {
+    // A mission starts with time running, whatever the scene before left it at.
+    world().time().setTimeScale(1.f);
     UIManager::Instance(world()).ShowPanel<GamePanel>();
 }
 

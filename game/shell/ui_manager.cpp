@@ -1,5 +1,7 @@
 #include "game/shell/ui_manager.hpp"
 
+#include <vector>
+
 #include "engine/resources/resources.hpp"
 #include "engine/world/world.hpp"
 #include "game/shell/base_panel.hpp"
@@ -18,6 +20,7 @@ UIManager::UIManager(engine::World& world) : world_(world) {
     engine::GameObject* canvas = world.instantiate(kCanvas);
     world.dontDestroyOnLoad(*canvas);
     canvasTrans_ = canvas;
+    world.sceneLeaving.connect([this](engine::Scene&) { hideSceneBound(); });
 }
 
 UIManager& UIManager::Instance(engine::World& world) {
@@ -25,7 +28,15 @@ UIManager& UIManager::Instance(engine::World& world) {
 }
 
 BasePanel* UIManager::ShowPanel(std::string_view key) {
-    if (BasePanel* shown = GetPanel(key)) return shown;
+    if (BasePanel* shown = GetPanel(key)) {
+        // A panel on its way out comes back whole, so a shown panel is always there.
+        if (shown->hiding()) {
+            shown->comeBack();
+            report(key, "shown");
+            shown->ShowPanel();
+        }
+        return shown;
+    }
     BasePanel* panel = create(key);
     if (!panel) return nullptr;
     std::string name(key);
@@ -40,6 +51,7 @@ void UIManager::HidePanel(std::string_view key) {
     BasePanel* panel = GetPanel(key);
     if (!panel) return;
     report(key, "hidden");
+    panel->startHiding();
     panel->HidePanel([this, name = std::string(key), handle = engine::Handle<BasePanel>(panel)] {
         remove(name, handle);
     });
@@ -63,6 +75,16 @@ BasePanel* UIManager::create(std::string_view key) {
         world_.destroy(object);
     }
     return panel;
+}
+
+// The panels of the scene being left go with it; a loading bar leads into
+// the next one and hides itself when full.
+void UIManager::hideSceneBound() {
+    std::vector<std::string> keys;
+    for (const auto& [key, handle] : panelDic_)
+        if (BasePanel* panel = handle.get(); panel && !panel->hiding() && !panel->keptAcrossScenes())
+            keys.push_back(key);
+    for (const auto& key : keys) HidePanel(key);
 }
 
 void UIManager::remove(const std::string& key, engine::Handle<BasePanel> panel) {

@@ -20,7 +20,8 @@ class BasePanel;
 // Creates panels from their templates ("UI/" + class name) on the shared canvas,
 // keeps at most one of each class, and destroys a panel when its fade-out ends.
 // One per game instance, made on first use; the shared canvas is loaded then and
-// survives every scene load, and so do the panels on it until they are hidden.
+// survives every scene load. The panels on it go when a scene is left, all
+// but the loading bars, which lead into the next scene.
 class UIManager {
 public:
     explicit UIManager(engine::World& world);
@@ -55,6 +56,7 @@ private:
         return engine::ComponentRegistry::instance().of<T>().name;
     }
     BasePanel* create(std::string_view key);
+    void hideSceneBound();
     void remove(const std::string& key, engine::Handle<BasePanel> panel);
     void report(std::string_view key, std::string_view event);
 

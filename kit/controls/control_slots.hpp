@@ -30,8 +30,14 @@ public:
 };
 
 // The input slots that the on-screen controls write and the kit reads each
-// step. One set per game instance, kept across scene loads.
+// step. One set per game instance, kept across scene loads; a scene load
+// lets go of what the last scene's controls held, since their releases
+// went with them.
 struct ControlSlots {
+    explicit ControlSlots(engine::World& world) {
+        world.sceneLoaded.connect([this](engine::Scene&) { release(); });
+    }
+
     float accelFwd = 0;     // forward throttle from the touch pedal
     float accelBack = 0;    // reverse throttle from the touch pedal
     float steerAmount = 0;  // steering target, -1..1
@@ -42,6 +48,10 @@ struct ControlSlots {
     engine::Handle<MissionControls> manager;  // null outside a mission
 
     static ControlSlots& of(engine::World& world) { return world.service<ControlSlots>(); }
+    void release() {
+        accelFwd = accelBack = steerAmount = 0;
+        shift = brake = jump = false;
+    }
     bool touch() const { return manager && manager->controlMode == ControlMode::touch; }
 };
 

@@ -6,7 +6,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/world/world.hpp"
 #include "kit/heading.hpp"
-#include "kit/traffic/traffic_controller.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody.hpp"
 
 namespace kit {
 
@@ -14,11 +16,14 @@ namespace {
 
 constexpr float kTurnRate = 180;       // deg/s round a corner
 constexpr float kLaneHalfWidth = 2.f;  // what stands further to the side is not in the way
+// The space ahead that must be free, over the road and up to a bus's roof,
+// measured from the car's centre, which rides over the road.
+constexpr float kClearanceBelow = 0.4f;
+constexpr float kClearanceAbove = 2.6f;
 
 }  // namespace
 
 void TrafficCar::start() {
-    controller_ = world().findObjectOfType<TrafficController>();
     if (!path || path->points.empty()) return;
     path->join(*this);
     const auto& points = path->points;
@@ -68,11 +73,28 @@ void TrafficCar::drive(float distance) {
 }
 
 bool TrafficCar::blocked() const {
-    if (TrafficController* controller = controller_.get())
-        if (engine::GameObject* player = controller->player())
-            if (ahead(player->transform().position())) return true;
     for (const auto& car : path->cars())
         if (car && car.get() != this && ahead(car->transform().position())) return true;
+    return bodyAhead();
+}
+
+// Whatever moves by physics (a car, driven or left empty, a bike, a person)
+// counts by its solid, not its centre: a bus turned across the lane stops
+// the traffic as well as one that drives along it.
+bool TrafficCar::bodyAhead() const {
+    const engine::Transform& t = transform();
+    glm::vec3 forward = flat(t.forward());
+    if (glm::dot(forward, forward) < 1e-6f) return false;
+    forward = glm::normalize(forward);
+    float height = kClearanceBelow + kClearanceAbove;
+    glm::vec3 centre = t.position() + forward * (safeDistance * 0.5f) +
+                       glm::vec3(0.f, (kClearanceAbove - kClearanceBelow) * 0.5f, 0.f);
+    glm::vec3 halfExtents(kLaneHalfWidth, height * 0.5f, safeDistance * 0.5f);
+    for (engine::Collider* c : world().physics().overlapBox(
+             centre, halfExtents, headingRotation(headingOf(forward)))) {
+        engine::Rigidbody* body = c->attachedRigidbody();
+        if (body && !body->isKinematic) return true;
+    }
     return false;
 }
 

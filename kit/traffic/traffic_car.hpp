@@ -12,12 +12,12 @@
 
 namespace kit {
 
-class TrafficController;
-
 // A car of the light traffic: on a root with a kinematic Rigidbody, it
 // starts at its path's `startPoint` and drives round the loop at `speed`,
-// turning to face the next point. It waits while the player (or what he
-// drives) or the car ahead on its lane is within `safeDistance` in front.
+// turning to face the next point. It waits while anything that moves by
+// physics (the player, any vehicle, driven or not) is in its lane within
+// `safeDistance` in front, or the car ahead on its lane is that close, so it
+// never shoves a body along the road.
 class TrafficCar : public engine::Component {
 public:
     static void describe(engine::ClassBuilder<TrafficCar>& c) {
@@ -41,10 +41,10 @@ public:
 
 private:
     bool blocked() const;
+    bool bodyAhead() const;
     bool ahead(const glm::vec3& position) const;
     void drive(float distance);
 
-    engine::Handle<TrafficController> controller_;
     std::size_t next_ = 0;  // the point it drives to
     bool waiting_ = false;
 };

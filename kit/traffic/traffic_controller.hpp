@@ -9,8 +9,7 @@
 namespace kit {
 
 // The kit's controller in a scene ("TrafficController"): the mission
-// controller takes the vehicle camera from it, and the traffic cars learn
-// from it where the player is.
+// controller takes the vehicle camera from it.
 class TrafficController : public engine::Component {
 public:
     static void describe(engine::ClassBuilder<TrafficController>& c) {
@@ -18,14 +17,6 @@ public:
     }
 
     engine::Handle<VehicleCamera> vehicleCamera;
-
-    void start() override;
-    // What traffic gives way to: the vehicle the player drives, else the
-    // player on foot; null without a player.
-    engine::GameObject* player() const;
-
-private:
-    engine::Handle<engine::GameObject> player_;
 };
 
 }  // namespace kit

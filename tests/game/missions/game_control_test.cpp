@@ -152,6 +152,7 @@ TEST_F(ControlTest, LeavingAfterTheNewestMissionUnlocksTheNextOne) {
         world().settings().setInt(game::kLevelClick, c.levelClick);
         world().settings().setInt("LevelUnlock", c.unlocked);
         game::GameControl* control = controller();
+        clock->timeLeft = 60;  // no failure on the way
         world().time().setTimeScale(0);
         scenes.clear();
         clearLog();
@@ -172,7 +173,7 @@ TEST_F(ControlTest, LeavingAfterTheNewestMissionUnlocksTheNextOne) {
     }
 }
 
-TEST_F(ControlTest, TheMapPauseAndItsCloseLeaveTheMinimapAndOnFootControlsHidden) {
+TEST_F(ControlTest, TheMapPauseAndItsCloseBringBackTheControlsAsTheyWere) {
     game::GameControl* control = controller();
     auto shownNow = [&] {
         std::vector<std::pair<std::string, engine::Handle<engine::GameObject>>> controls = {
@@ -189,8 +190,17 @@ TEST_F(ControlTest, TheMapPauseAndItsCloseLeaveTheMinimapAndOnFootControlsHidden
     EXPECT_EQ(world().time().timeScale(), 0.f);
 
     control->pauseclose();
-    EXPECT_EQ(shownNow(), (std::vector<std::string>{"pausebtn", "veh", "tchmtr"}));
+    EXPECT_EQ(shownNow(),
+              (std::vector<std::string>{"minimap", "pausebtn", "Playercont", "veh", "tchmtr"}));
     EXPECT_EQ(world().time().timeScale(), 1.f);
+
+    // What was hidden before the map opened stays hidden after it closes,
+    // however often it opens.
+    control->minimap->setActive(false);
+    control->Pause();
+    control->Pause();
+    control->pauseclose();
+    EXPECT_EQ(shownNow(), (std::vector<std::string>{"pausebtn", "Playercont", "veh", "tchmtr"}));
 
     control->Exitpanel->setActive(true);
     control->timezzzz();

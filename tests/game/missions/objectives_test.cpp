@@ -20,7 +20,7 @@ enum class Again {
     Nothing,    // the one-shot guard holds the win back
     LogsOnly,   // counted, but wins nothing more
     Unreached,  // the object is out of reach
-    Repeats,    // schedules its own outcome again
+    Decided,    // schedules its outcome again, which the decided result holds back
 };
 
 struct Objective {
@@ -77,9 +77,9 @@ TEST_P(ObjectiveTest, AContactShowsItsResultAfterItsDelay) {
             EXPECT_EQ(logCount(o.line), 0);
             EXPECT_EQ(shown.size(), 1u);
             break;
-        case Again::Repeats:
+        case Again::Decided:
             EXPECT_EQ(logCount(o.line), 1);
-            EXPECT_EQ(shown, (std::vector<std::string>{o.panel, o.panel}));
+            EXPECT_EQ(shown.size(), 1u);
             break;
     }
 }
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Objective{"enemycheck", attach<game::enemycheck>, "HoodCar", "comp", 2, 1.5,
                                 "WinPanel", Again::LogsOnly},
                       Objective{"enemycheck", attach<game::enemycheck>, "Hoodmemtrig", "failed", 1,
-                                1.5, "LostPanel", Again::Repeats}));
+                                1.5, "LostPanel", Again::Decided}));
 
 using ContactTest = MissionTest;
 
@@ -135,7 +135,7 @@ TEST_F(ContactTest, TheBoxIsCollectedASecondAfterItsZone) {
     wait(0.2);
     EXPECT_TRUE(triggers->CollectedBoxPannel->activeSelf());
     EXPECT_TRUE(triggers->beercasedest->activeSelf());
-    EXPECT_FALSE(triggers->Playercontro->activeSelf());
+    EXPECT_TRUE(triggers->Playercontro->activeSelf());  // the player walks on with the box
     EXPECT_FALSE(triggers->beerbox->activeSelf());
     EXPECT_TRUE(shown.empty());
 }

@@ -39,11 +39,12 @@ wait 1
     EXPECT_EQ(r.shown(3)["active"], true);
     EXPECT_EQ(r.sentCount("ADShowNative(110)"), 1);
     EXPECT_EQ(r.sentCount("onReqOperate(2)"), 1);
-    // The level panel's loading bar is reused by the loading scene: one bar, shown once.
-    int loadShown = 0;
+    // The level panel's loading bar leads into the loading scene, which brings
+    // it back from its fade-out: one bar, shown, hidden and back, then gone.
+    std::vector<std::string> bar;
     for (const auto& p : r.ofType("panel"))
-        loadShown += p["name"] == "LoadPanel" && p["event"] == "shown";
-    EXPECT_EQ(loadShown, 1);
+        if (p["name"] == "LoadPanel") bar.push_back(p["event"]);
+    EXPECT_EQ(bar, (std::vector<std::string>{"shown", "hidden", "shown", "hidden", "destroyed"}));
     auto scenes = r.ofType("scene");
     EXPECT_NEAR(scenes[4]["t"].get<double>() - scenes[3]["t"].get<double>(), 1.0 / 60, 1e-6);
 }

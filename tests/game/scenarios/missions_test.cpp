@@ -93,7 +93,7 @@ TEST_F(MissionsTest, OneTheBoxIsFetchedByCarAndDrivenAcrossTown) {
     expectWon(r, "Level1", "Beer Box Delevered", 2.0);
     EXPECT_TRUE(r.logged("Beer Box Collected"));
     EXPECT_EQ(r.shown(0)["active"], true);
-    EXPECT_EQ(r.shown(1)["active"], false);
+    EXPECT_EQ(r.shown(1)["active"], true);  // the on-foot pad stays with the box
     EXPECT_EQ(r.shown(2)["active"], true);
 }
 

@@ -1,4 +1,8 @@
 #include "engine/tween/tween_manager.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/hit_test.hpp"
+#include "engine/ui/layout.hpp"
+#include "engine/ui/pointer.hpp"
 #include "game/shell/button_anime.hpp"
 #include "shell_fixture.hpp"
 
@@ -53,10 +57,9 @@ TEST_F(PanelTest, HiddenPanelIsDestroyedWhenItsFadeEnds) {
     Handle<TestPanel> panel(ui().ShowPanel<TestPanel>());
     frames(1);
     ui().HidePanel<TestPanel>();
-    // Fading out, it is still the registered one: showing it again returns it as it is.
-    EXPECT_EQ(ui().ShowPanel<TestPanel>(), panel.get());
     wait(0.45);
     EXPECT_TRUE(panel.alive());
+    EXPECT_EQ(ui().GetPanel<TestPanel>(), panel.get());
     wait(0.1);
     EXPECT_FALSE(panel.alive());
     EXPECT_EQ(ui().GetPanel<TestPanel>(), nullptr);
@@ -68,6 +71,63 @@ TEST_F(PanelTest, HiddenPanelIsDestroyedWhenItsFadeEnds) {
     EXPECT_EQ(fresh->inits, 1);
     EXPECT_EQ(panelEvents, (std::vector<std::string>{"TestPanel shown", "TestPanel hidden",
                                                      "TestPanel destroyed", "TestPanel shown"}));
+}
+
+// A panel on its way out takes no input: its buttons are inert and the
+// pointer goes through it to what lies below.
+TEST_F(PanelTest, AHidingPanelTakesNoInput) {
+    resources_->addTemplate(
+        "UI/TestPanel",
+        panelTemplate("TestPanel", Json::object(),
+                      {{{"name", "okBtn"},
+                        {"rect", {{"size", {200, 60}}}},
+                        {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}}}));
+    auto* panel = ui().ShowPanel<TestPanel>();
+    frames(30);
+    engine::GameObject* button = panel->gameObject().findDescendant("okBtn");
+    int clicks = 0;
+    button->getComponent<engine::Button>()->onClick.add([&] { ++clicks; });
+    glm::vec2 centre = engine::screenRect(*button)->center();
+    ASSERT_EQ(engine::hitTest(world(), centre), button);
+    EXPECT_EQ(engine::tap(*button), engine::TapResult::Done);
+
+    ui().HidePanel<TestPanel>();
+    EXPECT_TRUE(panel->hiding());
+    EXPECT_EQ(engine::tap(*button), engine::TapResult::NotInteractable);
+    EXPECT_EQ(engine::hitTest(world(), centre), nullptr);
+    EXPECT_FALSE(panel->isActiveAndEnabled());
+    EXPECT_EQ(clicks, 1);
+}
+
+// Showing a panel that is fading out brings it back whole: the fade-out is
+// cancelled, so the panel stays, at full opacity and taking input again.
+TEST_F(PanelTest, ShowingAFadingPanelBringsItBackWhole) {
+    watchPanels();
+    Handle<TestPanel> panel(ui().ShowPanel<TestPanel>());
+    frames(30);
+    ui().HidePanel<TestPanel>();
+    wait(0.25);  // half faded, half slid down
+    EXPECT_EQ(ui().ShowPanel<TestPanel>(), panel.get());
+    EXPECT_FALSE(panel->hiding());
+    wait(1.0);
+    ASSERT_TRUE(panel.alive());
+    EXPECT_EQ(ui().GetPanel<TestPanel>(), panel.get());
+    EXPECT_TRUE(panel->gameObject().activeInHierarchy());
+    EXPECT_TRUE(panel->isActiveAndEnabled());
+    EXPECT_FLOAT_EQ(panel->panelCanvasGroup->alpha(), 1.f);
+    EXPECT_FLOAT_EQ(panel->canvasGroup->alpha(), 1.f);
+    EXPECT_TRUE(panel->panelCanvasGroup->interactable);
+    EXPECT_TRUE(panel->panelCanvasGroup->blocksRaycasts);
+    EXPECT_FLOAT_EQ(content(panel.get())->transform().localScale().x, 1.f);
+    EXPECT_EQ(content(panel.get())->rect()->anchoredPosition, glm::vec2(0.f));
+    EXPECT_EQ(panel->inits, 1);
+    EXPECT_EQ(logCount("删除面板"), 0);
+    EXPECT_EQ(panelEvents, (std::vector<std::string>{"TestPanel shown", "TestPanel hidden",
+                                                     "TestPanel shown"}));
+
+    ui().HidePanel<TestPanel>();  // and it still goes when hidden again
+    wait(0.6);
+    EXPECT_FALSE(panel.alive());
 }
 
 TEST_F(PanelTest, StandingTimeHoldsTheFadeOutButNotTheSlide) {

@@ -25,14 +25,24 @@ protected:
         c->startPoint = startPoint;
         return c;
     }
-    void controller() {
-        world.createObject("TrafficController")->addComponent<kit::TrafficController>();
-    }
-    engine::GameObject* pedestrian(glm::vec3 at) {
-        engine::GameObject* p = world.createObject("Player");
-        p->setTag("Player");
+    // Someone on foot: a standing capsule that physics moves.
+    engine::GameObject* walker(glm::vec3 at) {
+        engine::GameObject* p = world.createObject("Walker");
         p->transform().setPosition(at);
+        auto* body = p->addComponent<engine::Rigidbody>();
+        body->freezeRotation = true;
+        body->useGravity = false;
+        auto* capsule = p->addComponent<engine::CapsuleCollider>();
+        capsule->radius = 0.4f;
+        capsule->height = 1.8f;
         return p;
+    }
+    // A vehicle nobody drives: a box of `size` that physics moves, turned by `yaw`.
+    engine::GameObject* standing(glm::vec3 at, glm::vec3 size, float yaw) {
+        engine::GameObject* o = box("Standing", at, size);
+        o->transform().setRotation(kit::headingRotation(yaw));
+        o->addComponent<engine::Rigidbody>()->freezeRotation = true;
+        return o;
     }
 
     kit::TrafficPath* lane = nullptr;
@@ -60,15 +70,15 @@ TEST_F(TrafficTest, ACarDrivesRoundItsLoopFacingTheNextPoint) {
     EXPECT_NEAR(glm::distance(position(&car->gameObject()), lane->points[1]), 0.f, 0.2f);
 }
 
-TEST_F(TrafficTest, ACarWaitsForThePlayerAheadAndGoesOnWhenHeStepsAside) {
-    controller();
-    engine::GameObject* player = pedestrian({10, kRide, 0.5f});
+TEST_F(TrafficTest, ACarWaitsForSomeoneOnFootAheadAndGoesOnWhenHeStepsAside) {
+    engine::GameObject* person = walker({10, 1.f, 0.5f});
     kit::TrafficCar* car = trafficCar("Car", 0);
     run(2.0);
     EXPECT_TRUE(car->waiting());
-    EXPECT_NEAR(position(&car->gameObject()).x, 10.f - 6.f, 0.15f);
+    EXPECT_LT(position(&car->gameObject()).x, 10.f - 6.f + 0.15f);
+    EXPECT_NEAR(position(person).x, 10.f, 0.01f);  // not shoved
 
-    player->transform().setPosition({10, kRide, 3});  // on the pavement
+    person->transform().setPosition({10, 1.f, 3});  // on the pavement
     run(1.0);
     EXPECT_FALSE(car->waiting());
     EXPECT_GT(position(&car->gameObject()).x, 10.f);  // past him; behind it he is no matter
@@ -76,25 +86,43 @@ TEST_F(TrafficTest, ACarWaitsForThePlayerAheadAndGoesOnWhenHeStepsAside) {
     EXPECT_FALSE(car->waiting());
 }
 
-TEST_F(TrafficTest, ACarWaitsForTheVehicleThePlayerDrives) {
-    controller();
-    engine::GameObject* player = pedestrian({-30, kRide, 0});
-    auto* parked = car("Parked", {12, 0, 0});
-    world.tick(kFrame);
-    auto* traffic = world.findObjectOfType<kit::TrafficController>();
-    EXPECT_EQ(traffic->player(), player);
-
-    driving().getIn(*player, *parked);
-    EXPECT_EQ(traffic->player(), &parked->gameObject());
-    kit::TrafficCar* car = trafficCar("Car", 0);
-    run(2.0);
-    EXPECT_TRUE(car->waiting());
-    EXPECT_NEAR(position(&car->gameObject()).x, 12.f - 6.f, 0.15f);
+// Whatever stands in the lane counts by its body, not its centre, and is
+// never pushed along; what stands beside the lane lets the traffic by.
+TEST_F(TrafficTest, ACarWaitsForAnyBodyInItsLaneAndNeverPushesIt) {
+    struct Case {
+        const char* what;
+        glm::vec3 at, size;
+        float yaw;
+        bool blocks;
+    };
+    const Case cases[] = {
+        {"an empty car on the lane line", {14, 0.61f, 0}, {2, 1.2f, 4}, 90, true},
+        {"a car parked half into the lane", {14, 0.61f, 2.4f}, {2, 1.2f, 4}, 90, true},
+        {"a bus turned across the lane", {14, 1.5f, 5}, {2.5f, 3, 12}, 0, true},
+        {"a car on the pavement", {14, 0.61f, 4}, {2, 1.2f, 4}, 90, false},
+    };
+    ground();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* body = standing(c.at, c.size, c.yaw);
+        kit::TrafficCar* car = trafficCar("Car", 0);
+        run(3.0);
+        float carX = position(&car->gameObject()).x;
+        if (c.blocks) {
+            EXPECT_TRUE(car->waiting());
+            EXPECT_LT(carX, 14.f - 2.f - 2.f);  // its front short of what stands there
+            EXPECT_NEAR(glm::distance(position(body), c.at), 0.f, 0.05f);
+        } else {
+            EXPECT_GT(carX, 16.f);
+        }
+        world.destroy(body);
+        world.destroy(&car->gameObject());
+        world.tick(kFrame);
+    }
 }
 
 TEST_F(TrafficTest, ACarKeepsItsDistanceBehindTheCarAheadOnItsLane) {
-    controller();
-    pedestrian({25, kRide, 0});  // holds the first car at the corner
+    walker({25, 1.f, 0});  // holds the first car at the corner
     kit::TrafficCar* first = trafficCar("First", 0);
     run(0.5);
     kit::TrafficCar* second = trafficCar("Second", 0);
