@@ -764,13 +764,16 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 std::vector<Collider*> BulletScene::boxTest(const glm::vec3& center, const glm::vec3& halfExtents,
-                                            const glm::quat& rotation, bool hitTriggers) {
+                                            const glm::quat& rotation, Meets meets) {
     btBoxShape shape(toBt(halfExtents));
     shape.setMargin(0);
     btCollisionObject box;
     box.setCollisionShape(&shape);
     box.setWorldTransform(btTransform(toBt(rotation), toBt(center)));
-    OverlapQuery query(*this, box, hitTriggers ? kAllGroups : kAllGroups & ~kTrigger);
+    int mask = meets == Meets::Everything ? kAllGroups
+               : meets == Meets::Solids   ? kAllGroups & ~kTrigger
+                                          : kDynamic;
+    OverlapQuery query(*this, box, mask);
     world_->contactTest(&box, query);
     std::sort(query.found.begin(), query.found.end(),
               [](const ColliderRecord* x, const ColliderRecord* y) { return x->serial < y->serial; });

@@ -110,8 +110,9 @@ public:
                                     bool nearestOnly);
 
     // The colliders overlapping the box, each once, in serial order.
+    enum class Meets { Everything, Solids, Bodies };  // bodies: dynamic ones
     std::vector<Collider*> boxTest(const glm::vec3& center, const glm::vec3& halfExtents,
-                                   const glm::quat& rotation, bool hitTriggers);
+                                   const glm::quat& rotation, Meets meets);
 
     ColliderRecord* colliderOf(const btCollisionObject* object, int childIndex) const;
 

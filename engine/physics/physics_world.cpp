@@ -155,7 +155,17 @@ std::vector<Collider*> PhysicsWorld::overlapBox(const glm::vec3& center,
                                                 const glm::quat& rotation, bool hitTriggers) {
     if (!scene_ || glm::any(glm::lessThanEqual(halfExtents, glm::vec3(0.f)))) return {};
     scene_->sync(BulletScene::Sync::ForQuery);
-    return scene_->boxTest(center, halfExtents, rotation, hitTriggers);
+    using Meets = BulletScene::Meets;
+    return scene_->boxTest(center, halfExtents, rotation,
+                           hitTriggers ? Meets::Everything : Meets::Solids);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapBoxBodies(const glm::vec3& center,
+                                                      const glm::vec3& halfExtents,
+                                                      const glm::quat& rotation) {
+    if (!scene_ || glm::any(glm::lessThanEqual(halfExtents, glm::vec3(0.f)))) return {};
+    scene_->sync(BulletScene::Sync::ForQuery);
+    return scene_->boxTest(center, halfExtents, rotation, BulletScene::Meets::Bodies);
 }
 
 }  // namespace engine

@@ -66,6 +66,10 @@ public:
     // only when asked. Like rays, it sees colliders where their objects are now.
     std::vector<Collider*> overlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                                       const glm::quat& rotation, bool hitTriggers = false);
+    // The same for what physics moves only, the solids of dynamic bodies:
+    // far cheaper where the box lies over a town's still solids.
+    std::vector<Collider*> overlapBoxBodies(const glm::vec3& center, const glm::vec3& halfExtents,
+                                            const glm::quat& rotation);
 
 private:
     friend class Collider;

@@ -6,9 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/world/world.hpp"
 #include "kit/heading.hpp"
-#include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "engine/physics/rigidbody.hpp"
 
 namespace kit {
 
@@ -90,12 +88,10 @@ bool TrafficCar::bodyAhead() const {
     glm::vec3 centre = t.position() + forward * (safeDistance * 0.5f) +
                        glm::vec3(0.f, (kClearanceAbove - kClearanceBelow) * 0.5f, 0.f);
     glm::vec3 halfExtents(kLaneHalfWidth, height * 0.5f, safeDistance * 0.5f);
-    for (engine::Collider* c : world().physics().overlapBox(
-             centre, halfExtents, headingRotation(headingOf(forward)))) {
-        engine::Rigidbody* body = c->attachedRigidbody();
-        if (body && !body->isKinematic) return true;
-    }
-    return false;
+    return !world()
+                .physics()
+                .overlapBoxBodies(centre, halfExtents, headingRotation(headingOf(forward)))
+                .empty();
 }
 
 bool TrafficCar::ahead(const glm::vec3& position) const {

@@ -49,9 +49,15 @@ TEST_F(OverlapTest, SeesBodiesWhereTheyAreNowAndNamesTheirParts) {
     EXPECT_EQ(overlapping({2, 0, 10}, {0.5f, 0.5f, 0.5f}), std::vector<std::string>{"Right"});
     car->transform().setPosition({0, 0, 20});  // no frame in between
     EXPECT_TRUE(overlapping({2, 0, 10}, {0.5f, 0.5f, 0.5f}).empty());
-    auto found = physics().overlapBox({0, 0, 20}, {3, 1, 1}, glm::quat(1, 0, 0, 0));
+    box("Road", {0, -1, 20}, {10, 1.2f, 10});
+    box("Zone", {0, 0, 20}, {1, 1, 1}, true);
+    EXPECT_EQ(overlapping({0, 0, 20}, {3, 1, 1}, 0, true),
+              (std::vector<std::string>{"Left", "Right", "Road", "Zone"}));
+    // What moves only: the still road and the zone are not looked at.
+    auto found = physics().overlapBoxBodies({0, 0, 20}, {3, 1, 1}, glm::quat(1, 0, 0, 0));
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->attachedRigidbody(), rb);
+    EXPECT_EQ(found[1]->attachedRigidbody(), rb);
 }
 
 }  // namespace
