@@ -775,8 +775,9 @@ std::vector<Collider*> BulletScene::boxTest(const glm::vec3& center, const glm::
                                           : kDynamic;
     OverlapQuery query(*this, box, mask);
     world_->contactTest(&box, query);
-    std::sort(query.found.begin(), query.found.end(),
-              [](const ColliderRecord* x, const ColliderRecord* y) { return x->serial < y->serial; });
+    std::sort(
+        query.found.begin(), query.found.end(),
+        [](const ColliderRecord* x, const ColliderRecord* y) { return x->serial < y->serial; });
     query.found.erase(std::unique(query.found.begin(), query.found.end()), query.found.end());
     std::vector<Collider*> colliders;
     colliders.reserve(query.found.size());

@@ -13,18 +13,18 @@ namespace game {
 
 void rewardedVideo(engine::Component& asker, std::string_view tag, std::function<void()> reward,
                    Alert watched, Alert failed) {
-    ClientIdeSystem::Control(
-        asker.world(), ClientIde::TestVideo, tag,
-        [asker = engine::Handle<engine::Component>(&asker), reward = std::move(reward), watched,
-         failed](bool ok) {
-            engine::Component* there = asker.get();
-            if (!there || !there->isActiveAndEnabled() || engine::inLeavingScene(there->gameObject()))
-                return;
-            engine::World& world = there->world();
-            if (ok && reward) reward();
-            Alert said = ok ? watched : failed;
-            AdShow::AdAlert(world, said.ch, said.en);
-        });
+    ClientIdeSystem::Control(asker.world(), ClientIde::TestVideo, tag,
+                             [asker = engine::Handle<engine::Component>(&asker),
+                              reward = std::move(reward), watched, failed](bool ok) {
+                                 engine::Component* there = asker.get();
+                                 if (!there || !there->isActiveAndEnabled() ||
+                                     engine::inLeavingScene(there->gameObject()))
+                                     return;
+                                 engine::World& world = there->world();
+                                 if (ok && reward) reward();
+                                 Alert said = ok ? watched : failed;
+                                 AdShow::AdAlert(world, said.ch, said.en);
+                             });
 }
 
 }  // namespace game

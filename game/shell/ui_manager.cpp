@@ -82,7 +82,8 @@ BasePanel* UIManager::create(std::string_view key) {
 void UIManager::hideSceneBound() {
     std::vector<std::string> keys;
     for (const auto& [key, handle] : panelDic_)
-        if (BasePanel* panel = handle.get(); panel && !panel->hiding() && !panel->keptAcrossScenes())
+        if (BasePanel* panel = handle.get();
+            panel && !panel->hiding() && !panel->keptAcrossScenes())
             keys.push_back(key);
     for (const auto& key : keys) HidePanel(key);
 }

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/world/world.hpp"
 #include "kit/heading.hpp"
-#include "engine/physics/physics_world.hpp"
 
 namespace kit {
 

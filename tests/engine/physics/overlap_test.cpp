@@ -37,14 +37,9 @@ TEST_F(OverlapTest, FindsTheSolidsTheBoxOverlapsEachOnceInTheOrderTheyJoined) {
 }
 
 TEST_F(OverlapTest, SeesBodiesWhereTheyAreNowAndNamesTheirParts) {
-    engine::GameObject* car = object("Car", {0, 0, 10});
-    engine::Rigidbody* rb = body(car);
+    engine::Rigidbody* rb = twoPartBody("Car", {0, 0, 10});
     rb->useGravity = false;
-    for (auto [name, x] : {std::pair{"Left", -2.f}, std::pair{"Right", 2.f}}) {
-        engine::GameObject* part = world.createObject(name, car);
-        part->transform().setLocalPosition({x, 0, 0});
-        part->addComponent<engine::BoxCollider>();
-    }
+    engine::GameObject* car = &rb->gameObject();
     run(0.1);
     EXPECT_EQ(overlapping({2, 0, 10}, {0.5f, 0.5f, 0.5f}), std::vector<std::string>{"Right"});
     car->transform().setPosition({0, 0, 20});  // no frame in between

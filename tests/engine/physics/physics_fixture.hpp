@@ -67,6 +67,16 @@ protected:
         b->mass = mass;
         return b;
     }
+    // A body of two unit boxes, "Left" and "Right", 2 m either side of its origin.
+    engine::Rigidbody* twoPartBody(const std::string& name, const glm::vec3& position) {
+        engine::Rigidbody* rb = body(object(name, position));
+        for (auto [part, x] : {std::pair{"Left", -2.f}, std::pair{"Right", 2.f}}) {
+            engine::GameObject* o = world.createObject(part, &rb->gameObject());
+            o->transform().setLocalPosition({x, 0, 0});
+            o->addComponent<engine::BoxCollider>();
+        }
+        return rb;
+    }
     ContactLog* logOn(engine::GameObject* o) { return o->addComponent<ContactLog>(); }
     void run(double seconds) {
         for (long i = std::lround(seconds / kFrame); i > 0; --i) world.tick(kFrame);

@@ -100,14 +100,8 @@ TEST_F(RaycastTest, RaysSeeCollidersAsTheyAreNowAndNamesThePartOfABody) {
     wall->getComponent<engine::BoxCollider>()->setEnabled(false);
     EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
 
-    engine::GameObject* car = object("Car", {0, 0, 10});
-    engine::Rigidbody* rb = body(car);
+    engine::Rigidbody* rb = twoPartBody("Car", {0, 0, 10});
     rb->isKinematic = true;
-    for (auto [name, x] : {std::pair{"Left", -2.f}, std::pair{"Right", 2.f}}) {
-        engine::GameObject* part = world.createObject(name, car);
-        part->transform().setLocalPosition({x, 0, 0});
-        part->addComponent<engine::BoxCollider>();
-    }
     ASSERT_TRUE(physics().raycast({2, 0, 0}, {0, 0, 1}, 100, hit));
     EXPECT_EQ(hit.collider->gameObject().name(), "Right");
     EXPECT_EQ(hit.collider->attachedRigidbody(), rb);

@@ -186,8 +186,8 @@ private:
         if (host_.videosOwed == 0 || chance() > 0.02) return;
         --host_.videosOwed;
         bool watched = chance() < 0.6;
-        world().hostCalls().post({"ClientIdeMessage", watched ? "callMsg" : "callFail",
-                                  watched ? "ok" : ""});
+        world().hostCalls().post(
+            {"ClientIdeMessage", watched ? "callMsg" : "callFail", watched ? "ok" : ""});
         actions_.push_back(std::string("video ") + (watched ? "watched" : "skipped"));
     }
 
@@ -220,7 +220,8 @@ private:
         bool leaving = w.activeScene().leaving();
         int brawn = store.getInt("Brawns", 0);
         // Regrowth in the menu sets brawn above the cap (a reward's) back to it.
-        bool regrowth = brawn_ > kBrawnCap && brawn == kBrawnCap && w.activeScene().name() == "Menu";
+        bool regrowth =
+            brawn_ > kBrawnCap && brawn == kBrawnCap && w.activeScene().name() == "Menu";
         if (brawn < brawn_ && !regrowth) {
             if (brawn_ - brawn != 1) fail("brawn fell by " + std::to_string(brawn_ - brawn));
             if (leavingBefore_ || generation_ == generationBefore_)
@@ -274,12 +275,12 @@ private:
 
     int brawn_ = 0;
     bool leavingBefore_ = false, spending_ = false;
-    int generation_ = 0;                   // scenes left so far
+    int generation_ = 0;  // scenes left so far
     int generationBefore_ = 0;
-    int arrivedIn_ = -1;      // the generation of the last scene load, and its scene
+    int arrivedIn_ = -1;  // the generation of the last scene load, and its scene
     std::string arrivedAt_;
-    std::map<std::string, int> shownIn_;   // the generation each panel was last shown in
-    std::deque<std::string> actions_;      // the latest, for the story of a failure
+    std::map<std::string, int> shownIn_;  // the generation each panel was last shown in
+    std::deque<std::string> actions_;     // the latest, for the story of a failure
     std::string broken_;
 };
 

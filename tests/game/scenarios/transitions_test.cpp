@@ -64,16 +64,22 @@ TEST_F(TransitionsTest, ATapActsOnceWhileItsPanelFadesOut) {
          kOpenMap + "tap LevelPanel/levelButtons[0]\nwait 0.2\ntap LevelPanel/levelButtons[1]\n", 4,
          3, 1, toLevel1},
         {"the unlock button as the map fades",
-         kOpenMap + "tap LevelPanel/levelButtons[0]\nwait 0.1\ntap LevelPanel/unlockBtn\n", 4, 3,
-         1, toLevel1},
+         kOpenMap + "tap LevelPanel/levelButtons[0]\nwait 0.1\ntap LevelPanel/unlockBtn\n", 4, 3, 1,
+         toLevel1},
         {"next twice on the win panel",
-         intoMission(1) +
-             "call :carreached LevelComplete\nwait 0.5\ntap WinPanel/nextBtn\ntap WinPanel/nextBtn\n",
-         3, 4, 2, {"LoadScene", "Level1", "LoadScene", "Level HoodMem2"}},
+         intoMission(1) + "call :carreached LevelComplete\nwait 0.5\ntap WinPanel/nextBtn\ntap "
+                          "WinPanel/nextBtn\n",
+         3,
+         4,
+         2,
+         {"LoadScene", "Level1", "LoadScene", "Level HoodMem2"}},
         {"next, then restart as the win panel fades",
          intoMission(1) + "call :carreached LevelComplete\nwait 0.5\ntap WinPanel/nextBtn\nwait "
                           "0.2\ntap WinPanel/restartBtn\n",
-         3, 4, 2, {"LoadScene", "Level1", "LoadScene", "Level HoodMem2"}},
+         3,
+         4,
+         2,
+         {"LoadScene", "Level1", "LoadScene", "Level HoodMem2"}},
         {"restart twice on the pause panel",
          intoMission(1) + "tap GamePanel/pauseBtn\nwait 0.5\ntap PausePanel/restartBtn\ntap "
                           "PausePanel/restartBtn\n",
@@ -112,14 +118,17 @@ TEST_F(TransitionsTest, AResultDueWhileLeavingDoesNothing) {
         {"a delivery due as the restart's bar fills",
          "teleport Player beerbox\nwait 1.2\nteleport Player beercasedest\nwait 0.5\n"
          "tap GamePanel/pauseBtn\nwait 0.3\ntap PausePanel/restartBtn\n",
-         "Level1", {"GamePanel"}},
+         "Level1",
+         {"GamePanel"}},
         {"the clock's end as the home bar fills",
-         "wait 68.2\ntap GamePanel/pauseBtn\nwait 0.2\ntap PausePanel/homeBtn\n", "Menu",
+         "wait 68.2\ntap GamePanel/pauseBtn\nwait 0.2\ntap PausePanel/homeBtn\n",
+         "Menu",
          {"MainPanel"}},
         {"a loss the frame after a win, and home",
          "call :carreached LevelComplete\nframes 1\ncall :GameControl LevelFail\nwait 0.5\n"
          "tap WinPanel/homeBtn\n",
-         "Menu", {"MainPanel"}},
+         "Menu",
+         {"MainPanel"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -122,8 +122,8 @@ TEST_F(PanelTest, ShowingAFadingPanelBringsItBackWhole) {
     EXPECT_EQ(content(panel.get())->rect()->anchoredPosition, glm::vec2(0.f));
     EXPECT_EQ(panel->inits, 1);
     EXPECT_EQ(logCount("删除面板"), 0);
-    EXPECT_EQ(panelEvents, (std::vector<std::string>{"TestPanel shown", "TestPanel hidden",
-                                                     "TestPanel shown"}));
+    EXPECT_EQ(panelEvents,
+              (std::vector<std::string>{"TestPanel shown", "TestPanel hidden", "TestPanel shown"}));
 
     ui().HidePanel<TestPanel>();  // and it still goes when hidden again
     wait(0.6);
