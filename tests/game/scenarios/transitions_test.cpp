@@ -192,8 +192,11 @@ dump
     for (const auto& o : objects) {
         if (o["path"] != "ScreenFader/Fader") continue;
         ++faders;
-        for (const auto& c : o["components"])
-            if (c["class"] == "Image") EXPECT_EQ(c["fields"]["color"][3], 0.0);
+        for (const auto& c : o["components"]) {
+            if (c["class"] == "Image") {
+                EXPECT_EQ(c["fields"]["color"][3], 0.0);
+            }
+        }
     }
     EXPECT_EQ(faders, 1);
 }
