@@ -21,12 +21,13 @@ RoutineId RoutineRunner::start(Component& owner, Routine routine, const Time& ti
     entry->owner = &owner;
     if (auto frame = routine.release()) entry->stack.push_back(frame);
     Entry& e = *entry;
+    const RoutineId id = e.id;  // a routine done at its first step frees its entry below
     entries_.push_back(std::move(entry));
     ++running_;
     step(e, time);
     --running_;
     if (running_ == 0) removeStopped();
-    return e.id;
+    return id;
 }
 
 void RoutineRunner::stop(RoutineId id) {

@@ -1,31 +1,40 @@
 #include "engine/web/picture.hpp"
 
-#include <climits>
+#include <algorithm>
+#include <array>
 
-// Kept private to this file so another user of stb_image in the program cannot clash with it.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#include "stb/stb_image.h"
+#include "engine/web/picture_decoders.hpp"
 
 namespace engine {
+namespace {
 
-std::optional<Picture> decodePicture(std::span<const std::uint8_t> encoded, std::string* whyNot) {
-    auto fail = [&](const char* reason) -> std::optional<Picture> {
-        if (whyNot) *whyNot = reason;
-        return std::nullopt;
-    };
-    if (encoded.size() > static_cast<std::size_t>(INT_MAX)) return fail("too large");
+constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::array<std::uint8_t, 3> kJpegSignature{0xFF, 0xD8, 0xFF};
 
-    int width = 0, height = 0, channelsInFile = 0;
-    stbi_uc* pixels = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()),
-                                            &width, &height, &channelsInFile, STBI_rgb_alpha);
-    if (!pixels) return fail(stbi_failure_reason());
+bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> prefix) {
+    return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
+}
 
-    Picture picture{width, height, {}};
-    picture.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
-    stbi_image_free(pixels);
+}  // namespace
+
+std::optional<Picture> decodePicture(std::span<const std::uint8_t> encoded,
+                                     const PictureLimits& limits, std::string* whyNot) {
+    std::string reason;
+    std::optional<Picture> picture;
+    const DecodeBudget budget{
+        limits, std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(limits.maxDecodeSeconds))};
+    if (encoded.size() > limits.maxBytes) {
+        reason = "larger than " + std::to_string(limits.maxBytes) + " bytes";
+    } else if (startsWith(encoded, kPngSignature)) {
+        picture = decodePng(encoded, budget, reason);
+    } else if (startsWith(encoded, kJpegSignature)) {
+        picture = decodeJpeg(encoded, budget, reason);
+    } else {
+        reason = "neither PNG nor JPEG";
+    }
+    if (!picture && whyNot) *whyNot = reason.empty() ? "undecodable" : std::move(reason);
     return picture;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,8 +15,18 @@ struct Picture {
     std::vector<std::uint8_t> rgba;
 };
 
+// What a picture from outside may cost. The defaults fit every picture the game shows;
+// anything past them is refused before (or, for time, while) it is decoded.
+struct PictureLimits {
+    std::size_t maxBytes = 8u << 20;  // encoded
+    int maxWidth = 4096;
+    int maxHeight = 4096;
+    double maxDecodeSeconds = 1.0;
+};
+
 // Decodes PNG or JPEG bytes. On failure returns nullopt and, if asked, says why.
 std::optional<Picture> decodePicture(std::span<const std::uint8_t> encoded,
+                                     const PictureLimits& limits = {},
                                      std::string* whyNot = nullptr);
 
 }  // namespace engine

@@ -22,12 +22,23 @@ struct TransferWorker::Transfer {
     EasyHandle easy{nullptr, worker->curl_.easy_cleanup};
     std::vector<std::uint8_t> bytes;
     float postedProgress = 0.0f;
+    bool tooLong = false;
     char error[CURL_ERROR_SIZE] = {};
 
+    std::size_t maxBytes() const {
+        return options.decodePicture ? std::min(options.maxBytes, options.pictureLimits.maxBytes)
+                                     : options.maxBytes;
+    }
+
     static std::size_t onData(char* data, std::size_t size, std::size_t count, void* self) {
-        auto& bytes = static_cast<Transfer*>(self)->bytes;
-        bytes.insert(bytes.end(), data, data + size * count);
-        return size * count;
+        auto& transfer = *static_cast<Transfer*>(self);
+        const std::size_t n = size * count;
+        if (n > transfer.maxBytes() - transfer.bytes.size()) {
+            transfer.tooLong = true;
+            return 0;  // anything short of n ends the transfer
+        }
+        transfer.bytes.insert(transfer.bytes.end(), data, data + n);
+        return n;
     }
 
     static int onProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
@@ -53,6 +64,8 @@ struct TransferWorker::Transfer {
         curl.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
         curl.easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl.easy_setopt(h, CURLOPT_TIMEOUT, options.timeoutSeconds);
+        // Refuses early when the server says how long; onData holds the limit when it does not.
+        curl.easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes()));
         curl.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // signals would hit an arbitrary thread
         curl.easy_setopt(h, CURLOPT_ERRORBUFFER, error);
         curl.easy_setopt(h, CURLOPT_WRITEFUNCTION, &Transfer::onData);
@@ -69,13 +82,16 @@ struct TransferWorker::Transfer {
         WebResult result;
         curl.easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &result.status);
         result.bytes = std::move(bytes);
-        if (code != CURLE_OK) {
+        if (tooLong || code == CURLE_FILESIZE_EXCEEDED) {
+            result.bytes.clear();
+            result.error = "longer than " + std::to_string(maxBytes()) + " bytes";
+        } else if (code != CURLE_OK) {
             result.error = error[0] ? error : curl.easy_strerror(code);
         } else if (result.status < 200 || result.status >= 300) {
             result.error = "HTTP " + std::to_string(result.status);
         } else if (options.decodePicture) {
             std::string whyNot;
-            result.picture = decodePicture(result.bytes, &whyNot);
+            result.picture = decodePicture(result.bytes, options.pictureLimits, &whyNot);
             if (result.picture) {
                 result.ok = true;
             } else {

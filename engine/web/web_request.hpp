@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ using WebRequestId = std::uint64_t;
 struct WebRequestOptions {
     bool decodePicture = false;
     long timeoutSeconds = 30;
+    std::size_t maxBytes = 8u << 20;  // a longer body fails the request
+    PictureLimits pictureLimits;      // for a picture, its encoded size as well as maxBytes
 };
 
 struct WebResult {

@@ -35,6 +35,19 @@ TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWaitThenEachFrame) {
     EXPECT_EQ(world.routines().count(), 0u);
 }
 
+// The loading panel's bar starts one of these on every mission start.
+TEST_F(RoutineTest, ARoutineDoneAtItsFirstStepStillHasItsOwnId) {
+    RoutineId done = runner->startRoutine([]() -> Routine { co_return; }());
+    RoutineId waiting = runner->startRoutine([](std::vector<std::string>& s) -> Routine {
+        co_await waitFrame();
+        s.push_back("resumed");
+    }(steps));
+    EXPECT_NE(done, waiting);
+    world.routines().stop(done);
+    frames(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"resumed"}));
+}
+
 TEST_F(RoutineTest, GameTimeWaitsHaltWhileTheTimeScaleIsZeroRealTimeWaitsDoNot) {
     runner->startRoutine([](std::vector<std::string>& s) -> Routine {
         co_await waitSeconds(1.0);

@@ -13,13 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include "engine/web/encode_picture.hpp"
 #include "engine/web/loopback_server.hpp"
-#include "stb/stb_image_write.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
+using webtest::encode;
 using webtest::LoopbackServer;
 
 std::string text(const std::vector<std::uint8_t>& bytes) {
@@ -47,20 +48,6 @@ private:
     int socket_;
     int port_ = -1;
 };
-
-std::string encode(int width, int height, int channels, const std::vector<std::uint8_t>& pixels,
-                   bool jpeg) {
-    std::string out;
-    auto append = [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data), size);
-    };
-    if (jpeg) {
-        stbi_write_jpg_to_func(append, &out, width, height, channels, pixels.data(), 95);
-    } else {
-        stbi_write_png_to_func(append, &out, width, height, channels, pixels.data(), 0);
-    }
-    return out;
-}
 
 class WebClientTest : public ::testing::Test {
 protected:
@@ -185,6 +172,35 @@ TEST_F(WebClientTest, FailuresAreErrorResults) {
         EXPECT_FALSE(result.picture);
         EXPECT_EQ(text(result.bytes).find("root:"), std::string::npos) << "read a local file";
     }
+}
+
+TEST_F(WebClientTest, BodiesAndPicturesPastTheirLimitsFail) {
+    const std::string picture = encode(2, 1, 3, {255, 0, 0, 0, 0, 255}, false);
+    server.serve("picture.png", picture);
+    server.serve("long", std::string(5000, 'x'));
+    struct Case {
+        std::string url;
+        WebRequestOptions options;
+        const char* says;
+    } cases[] = {
+        {server.url("/files/long"), {.maxBytes = 4999}, "longer than 4999 bytes"},
+        {server.url("/chunked"), {.maxBytes = 5000}, "longer than 5000 bytes"},
+        {server.url("/files/picture.png"),
+         {.decodePicture = true, .pictureLimits = {.maxBytes = picture.size() - 1}},
+         "longer than"},
+        {server.url("/files/picture.png"),
+         {.decodePicture = true, .pictureLimits = {.maxWidth = 1}},
+         "PNG too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        WebResult result = fetch(c.url, c.options);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.says), std::string::npos) << result.error;
+        EXPECT_TRUE(result.bytes.empty() || c.options.decodePicture);
+        EXPECT_FALSE(result.picture);
+    }
+    EXPECT_TRUE(fetch(server.url("/files/long"), {.maxBytes = 5000}).ok);
 }
 
 TEST_F(WebClientTest, ProgressRisesToOneOnTheMainThreadDuringPump) {
