@@ -90,13 +90,15 @@ void cm_game_advance(cm_game* game, double real_seconds) {
     if (game->endRequested) cm_game_destroy(game);
 }
 
-void cm_game_call(cm_game* game, const char* object, const char* method, const char* text) {
-    if (!game || !object || !method) return;
+int cm_game_call(cm_game* game, const char* object, const char* method, const char* text) {
+    if (!game || !object || !method) return 0;
+    bool queued = false;
     guarded("call", [&] {
         std::optional<std::string> argument;
         if (text) argument = text;
-        game->session->world().hostCalls().post({object, method, std::move(argument)});
+        queued = game->session->world().hostCalls().post({object, method, std::move(argument)});
     });
+    return queued ? 1 : 0;
 }
 
 void cm_game_destroy(cm_game* game) {

@@ -49,8 +49,10 @@ CM_API void cm_game_set_message_handler(cm_game* game, cm_message_fn handler, vo
 CM_API void cm_game_advance(cm_game* game, double real_seconds);
 
 /* Calls the method `method` on the scene object named `object`, with the text
- * `text` (NULL: no text). The call is delivered at the start of the next frame. */
-CM_API void cm_game_call(cm_game* game, const char* object, const char* method, const char* text);
+ * `text` (NULL: no text). The call is delivered at the start of the next frame.
+ * Returns 1 when queued, 0 when refused: between two frames the game holds at
+ * most 1024 calls and 4 MiB of their texts, and the game logs how many it refused. */
+CM_API int cm_game_call(cm_game* game, const char* object, const char* method, const char* text);
 
 /* Saves the store and ends the game. */
 CM_API void cm_game_destroy(cm_game* game);

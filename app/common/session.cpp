@@ -20,13 +20,11 @@ std::uint64_t seedFromClock() {
 
 }  // namespace
 
-std::unique_ptr<GameSession> GameSession::open(SessionOptions options,
-                                               std::vector<std::string>& errors) {
+std::shared_ptr<const engine::Resources> loadContent(const std::filesystem::path& folder,
+                                                     std::vector<std::string>& errors) {
     registerAllComponents();
-
     std::vector<std::string> problems;
-    auto resources =
-        engine::Resources::loadFolder(options.contentDir.value_or(defaultContentDir()), problems);
+    auto resources = engine::Resources::loadFolder(folder, problems);
     // The game starts at the first scene of the build list; without one there is no game.
     if (resources->buildList().empty())
         problems.push_back("build.json: names no scene to start with");
@@ -36,10 +34,22 @@ std::unique_ptr<GameSession> GameSession::open(SessionOptions options,
         auto invalid = engine::validateContent(scratch);
         problems.insert(problems.end(), invalid.begin(), invalid.end());
     }
-    if (!problems.empty()) {
-        errors.insert(errors.end(), problems.begin(), problems.end());
+    errors.insert(errors.end(), problems.begin(), problems.end());
+    return problems.empty() ? std::move(resources) : nullptr;
+}
+
+std::unique_ptr<GameSession> GameSession::open(SessionOptions options,
+                                               std::vector<std::string>& errors) {
+    registerAllComponents();
+    // An empty name would put the saves in whatever folder the process happens to run in.
+    if (options.dataDir && options.dataDir->empty()) {
+        errors.push_back("the save folder is an empty path");
         return nullptr;
     }
+    auto resources = options.content
+                         ? options.content
+                         : loadContent(options.contentDir.value_or(defaultContentDir()), errors);
+    if (!resources) return nullptr;
 
     std::unique_ptr<GameSession> session(new GameSession());
     session->dataDir_ = engine::dataFolder("citymissions", options.dataDir);

@@ -21,6 +21,9 @@ inline constexpr std::string_view kHostReceiver = "ClientIdeMessage";
 // clock, the system clock and the locale's language.
 struct SessionOptions {
     std::optional<std::filesystem::path> contentDir;  // a development option
+    // Content already loaded and checked (loadContent), shared by many sessions in one
+    // process; it takes the place of contentDir.
+    std::shared_ptr<const engine::Resources> content;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<engine::LocalDateTime> now;
@@ -34,7 +37,7 @@ struct SessionOptions {
 class GameSession {
 public:
     // Null, with every problem as "<file>: <what is wrong>", when the content
-    // is unusable; nothing is written to the data folder then.
+    // is unusable or the save folder is an empty path; nothing is written then.
     static std::unique_ptr<GameSession> open(SessionOptions options,
                                              std::vector<std::string>& errors);
 
@@ -52,6 +55,11 @@ private:
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::World> world_;
 };
+
+// Loads and checks the content folder as a session does; null, with every problem, when
+// the game must not start with it.
+std::shared_ptr<const engine::Resources> loadContent(const std::filesystem::path& folder,
+                                                     std::vector<std::string>& errors);
 
 // $CITYMISSIONS_CONTENT if set, else the repository's content/ folder.
 std::filesystem::path defaultContentDir();

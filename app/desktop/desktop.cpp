@@ -60,6 +60,8 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
         return 1;
     }
     engine::World& world = session->world();
+    // The store tells of a failing save once (until saving works again), and so does the toast.
+    world.settings().saveFailed.connect([&host](const std::string&) { host.saveFailed(); });
     engine::Input& input = world.service<engine::Input>();
     engine::Finger finger(world);
     Window& window = front.window;

@@ -110,6 +110,7 @@ bool Driver::open(std::vector<std::string>& errors) {
     session_ = app::GameSession::open(
         {
             .contentDir = options_.contentDir,
+            .content = options_.content,
             .dataDir = options_.dataDir,
             .seed = options_.seed,
             .now = options_.now,
@@ -268,7 +269,8 @@ void Driver::call(const Args& a) {
 void Driver::host(const Args& a) {
     std::optional<std::string> argument;
     if (a.size() > 2) argument = a[2];
-    host_.post(world(), a[1], std::move(argument));
+    if (!host_.post(world(), a[1], std::move(argument)))
+        throw CommandError("the game's queue of host calls is full");
 }
 
 void Driver::teleport(const Args& a) {

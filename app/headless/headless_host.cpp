@@ -42,11 +42,11 @@ void HeadlessHost::answerPending(engine::World& world) {
     for (auto& answer : owed) post(world, std::move(answer.callback), std::move(answer.argument));
 }
 
-void HeadlessHost::post(engine::World& world, std::string callback,
+bool HeadlessHost::post(engine::World& world, std::string callback,
                         std::optional<std::string> argument) {
     out_.write("host", {{"callback", callback},
                         {"arg", argument ? nlohmann::ordered_json(*argument) : nullptr}});
-    world.hostCalls().post(
+    return world.hostCalls().post(
         {std::string(app::kHostReceiver), std::move(callback), std::move(argument)});
 }
 

@@ -32,7 +32,8 @@ public:
     // Posts the answers owed so far to the host-bridge receiver.
     void answerPending(engine::World& world);
     // Posts one host call, as a real host would, and prints it.
-    void post(engine::World& world, std::string callback, std::optional<std::string> argument);
+    // False when the game's queue of host calls is full.
+    bool post(engine::World& world, std::string callback, std::optional<std::string> argument);
 
 private:
     struct Answer {

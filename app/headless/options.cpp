@@ -55,6 +55,7 @@ const OptionSpec kOptions[] = {
      }},
     {"--data-dir",
      [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--data-dir needs a folder");
          o.dataDir = v;
          return std::string();
      }},

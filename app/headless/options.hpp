@@ -2,11 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "engine/time/wall_clock.hpp"
+
+namespace engine {
+class Resources;
+}
 
 namespace headless {
 
@@ -16,6 +21,7 @@ enum class VideoAnswer { Yes, No, Hold };
 struct Options {
     std::optional<std::filesystem::path> script;  // null: standard input
     std::optional<std::filesystem::path> contentDir;
+    std::shared_ptr<const engine::Resources> content;  // in-process callers: loaded content
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> language;  // a language tag

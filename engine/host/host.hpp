@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -35,16 +36,30 @@ struct HostCall {
 };
 
 // Host calls wait here until the next frame starts, so none interleaves with
-// game code. Posting is safe from any thread.
+// game code. Posting is safe from any thread. The queue is bounded, so a host
+// that calls faster than the game runs cannot grow the process without end.
 class HostCallQueue {
 public:
-    void post(HostCall call);
+    struct Limits {
+        std::size_t calls = 1024;
+        std::size_t bytes = 4u << 20;  // object, method and argument texts together
+    };
+    HostCallQueue() = default;
+    explicit HostCallQueue(Limits limits) : limits_(limits) {}
+
+    // False, and the call dropped, when it would pass a limit.
+    bool post(HostCall call);
     std::vector<HostCall> take();
     bool empty() const;
+    // Calls refused since the last look, counted again from 0.
+    std::size_t takeRefused();
 
 private:
     mutable std::mutex mutex_;
+    Limits limits_;
     std::deque<HostCall> calls_;
+    std::size_t bytes_ = 0;
+    std::size_t refused_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/settings/settings_store.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -80,6 +82,20 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
     put(key, std::string(value));
 }
 
+int saturatingAdd(int a, std::int64_t b) {
+    constexpr std::int64_t kMin = std::numeric_limits<int>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+    // Clamped to the range's width, b still carries any a to either end, and the sum fits.
+    const std::int64_t sum = a + std::clamp(b, kMin - kMax, kMax - kMin);
+    return static_cast<int>(std::clamp(sum, kMin, kMax));
+}
+
+int SettingsStore::addInt(std::string_view key, std::int64_t delta) {
+    const int sum = saturatingAdd(getInt(key, 0), delta);
+    setInt(key, sum);
+    return sum;
+}
+
 void SettingsStore::put(std::string_view key, SettingValue value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
@@ -113,10 +129,12 @@ bool SettingsStore::flush() {
     if (backend_) {
         if (auto error = backend_->save(values_, changed_)) {
             lastError_ = std::move(*error);
+            if (std::exchange(saving_, false)) saveFailed.emit(lastError_);
             return false;
         }
     }
     changed_.clear();
+    saving_ = true;
     return true;
 }
 

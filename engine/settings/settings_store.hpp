@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/core/signal.hpp"
 #include "engine/settings/setting_values.hpp"
 
 namespace engine {
@@ -43,6 +45,9 @@ public:
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
+    // Adds to an integer (a missing one counts as 0), stopping at the int range's ends
+    // instead of wrapping; returns the new value.
+    int addInt(std::string_view key, std::int64_t delta);
 
     bool has(std::string_view key) const;
     void remove(std::string_view key);
@@ -51,6 +56,11 @@ public:
     // Makes every write so far durable; does nothing if nothing changed. False on an
     // I/O failure, after which the changes stay pending for the next flush.
     bool flush();
+    // False from a failed flush until one succeeds.
+    bool saving() const { return saving_; }
+    // Emitted with the reason when a flush fails after the last one succeeded, so a full
+    // disk is reported once, not at every button.
+    Signal<const std::string&> saveFailed;
 
     // The most recent problem: a fallback at open or a failed flush. Empty if none.
     const std::string& lastError() const { return lastError_; }
@@ -64,6 +74,10 @@ private:
     SettingKeys changed_;
     std::unique_ptr<SettingsBackend> backend_;
     std::string lastError_;
+    bool saving_ = true;
 };
+
+// a + b, held at the int range's ends.
+int saturatingAdd(int a, std::int64_t b);
 
 }  // namespace engine

@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <limits>
 #include <system_error>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -34,21 +38,62 @@ int bindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
     return bindText(statement, index, std::get<std::string>(value));
 }
 
+// A number written by another program may not fit the game's types: it is clamped to them.
+int clampedInt(sqlite3_int64 value) {
+    return static_cast<int>(std::clamp<sqlite3_int64>(value, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+}
+
+float clampedFloat(double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return static_cast<float>(std::isfinite(value) ? std::clamp(value, -kMax, kMax) : value);
+}
+
 std::optional<SettingValue> columnValue(sqlite3_stmt* statement, int typeIndex, int valueIndex) {
     switch (sqlite3_column_int(statement, typeIndex)) {
         case 0:
-            return sqlite3_column_int(statement, valueIndex);
+            return clampedInt(sqlite3_column_int64(statement, valueIndex));
         case 1:
             // SQLite stores a NaN as NULL.
             if (sqlite3_column_type(statement, valueIndex) == SQLITE_NULL) {
                 return std::numeric_limits<float>::quiet_NaN();
             }
-            return static_cast<float>(sqlite3_column_double(statement, valueIndex));
+            return clampedFloat(sqlite3_column_double(statement, valueIndex));
         case 2:
             return std::string(columnText(statement, valueIndex));
         default:
             return std::nullopt;  // a type from a newer version of the game
     }
+}
+
+bool isEmptyFile(const std::filesystem::path& file) {
+    std::error_code failed;
+    return std::filesystem::is_regular_file(file, failed) &&
+           std::filesystem::file_size(file, failed) == 0 && !failed;
+}
+
+// A name beside `file` that no earlier damaged copy holds, so none is overwritten.
+std::filesystem::path asideName(const std::filesystem::path& file) {
+    std::filesystem::path aside = file.string() + ".damaged";
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = file.string() + ".damaged-" + std::to_string(n);
+    }
+    return aside;
+}
+
+// An SQLite URI for a path: every byte outside the unreserved set is escaped.
+std::string fileUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) !=
+                                   std::string_view::npos) {
+            uri += static_cast<char>(c);
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            uri += {'%', kHex[c >> 4], kHex[c & 15]};
+        }
+    }
+    return uri;
 }
 
 }  // namespace
@@ -69,16 +114,26 @@ SqliteBackend::~SqliteBackend() {
 }
 
 LoadedSettings SqliteBackend::load() {
+    // SQLite takes an empty file for a new database; here it is a save that was lost.
+    const bool wasEmpty = isEmptyFile(file_);
     SettingsMap values;
     auto problem = connect();
     if (!problem) problem = readAll(values);
-    if (!problem) return {std::move(values), std::nullopt};
+    if (!problem) {
+        if (wasEmpty) return {{}, file_.string() + " was empty; starting empty"};
+        return {std::move(values), std::nullopt};
+    }
 
     disconnect();
-    if (!isDamage(lastFailure_)) return {{}, problem};
+    if (!isDamage(lastFailure_)) {
+        // A folder we may read but not write: the saved values stay, nothing is saved.
+        values.clear();
+        if (readOnly(values)) return {std::move(values), *problem + "; read only, saving is off"};
+        return {{}, problem};
+    }
 
     // Keep the damaged file for inspection and start over beside it.
-    const std::filesystem::path aside = file_.string() + ".damaged";
+    const std::filesystem::path aside = asideName(file_);
     std::error_code failed;
     std::filesystem::rename(file_, aside, failed);
     if (failed) return {{}, *problem + "; cannot set it aside: " + failed.message()};
@@ -134,6 +189,22 @@ std::optional<std::string> SqliteBackend::prepareConnection() {
         return error("cannot prepare");
     }
     return std::nullopt;
+}
+
+bool SqliteBackend::readOnly(SettingsMap& values) {
+    // Without write access there may be no shared-memory file to read a WAL database by; an
+    // immutable open reads the database file alone.
+    for (const std::string& name : {fileUri(file_), fileUri(file_) + "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        const int opened =
+            sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        db_.reset(db);
+        const bool read = opened == SQLITE_OK && !readAll(values);
+        disconnect();
+        if (read) return true;
+        values.clear();
+    }
+    return false;
 }
 
 std::optional<std::string> SqliteBackend::readAll(SettingsMap& values) {

@@ -34,6 +34,8 @@ private:
     std::optional<std::string> connect();
     std::optional<std::string> prepareConnection();
     std::optional<std::string> readAll(SettingsMap& values);
+    // Reads without the write access a connection needs; true if that worked.
+    bool readOnly(SettingsMap& values);
     std::optional<std::string> write(const SettingsMap& values, const SettingKeys& changed);
     std::optional<std::string> run(const char* sql);
     // Describes the failed call and keeps its code in lastFailure_.

@@ -46,7 +46,8 @@ void Scheduler::advance(const Time& time) {
     for (const auto& e : entries_)
         if (time.reached(e.call.stream, e.due)) due.emplace_back(e.due, e.id);
     std::sort(due.begin(), due.end());
-    for (auto [when, id] : due) {
+    for (const auto& [when, dueId] : due) {
+        const TimedCallId id = dueId;  // a lambda cannot capture a structured binding
         // Entries may be added or cancelled by the calls themselves.
         auto it =
             std::find_if(entries_.begin(), entries_.end(), [id](auto& e) { return e.id == id; });

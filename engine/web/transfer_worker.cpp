@@ -184,7 +184,7 @@ void TransferWorker::run() {
         }
 
         for (Request& request : requests) {
-            auto transfer = std::make_unique<Transfer>(this, request.id, request.options);
+            std::unique_ptr<Transfer> transfer(new Transfer{this, request.id, request.options});
             if (!transfer->configure(request.url) ||
                 curl_.multi_add_handle(multi_, transfer->easy.get()) != CURLM_OK) {
                 postFinished(request.id, {.error = "could not start the transfer"});

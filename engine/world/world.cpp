@@ -24,6 +24,8 @@ World::World(WorldOptions options)
       systemLanguage_(std::move(options.systemLanguage)) {
     if (options.now) clock_.set(*options.now);
     if (!resources_->buildList().empty()) pendingScene_ = 0;
+    settings_->saveFailed.connect(
+        [this](const std::string& why) { log_.error("save store: " + why); });
 }
 
 World::~World() {
@@ -70,6 +72,10 @@ void World::tick(double realDelta) {
 }
 
 void World::deliverHostCalls() {
+    if (std::size_t refused = hostCalls_.takeRefused()) {
+        log_.warning("host calls refused: " + std::to_string(refused) +
+                     " came while the queue was full");
+    }
     for (auto& call : hostCalls_.take()) {
         GameObject* target = findRoot(call.object);
         if (!target) target = find(call.object);

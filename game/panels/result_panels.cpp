@@ -28,10 +28,6 @@ void announce(engine::World& w, const char* sound, int operation) {
     ClientIdeSystem::Control(w, ClientIde::ReqOperate, operation);
 }
 
-void addToStored(engine::World& w, const char* key, int amount) {
-    w.settings().setInt(key, w.settings().getInt(key, 0) + amount);
-}
-
 }  // namespace
 
 void WinPanel::describe(engine::ClassBuilder<WinPanel>& c) {
@@ -72,8 +68,8 @@ void WinPanel::Next() {
         auto& wallet = BrawnManager::Instance(w);
         wallet.NextLevel();
         wallet.tempLevelId = wallet.Levels();
-        addToStored(w, MissionKeys::LevelUnlock, 1);
-        addToStored(w, kLevelClick, 1);
+        w.settings().addInt(MissionKeys::LevelUnlock, 1);
+        w.settings().addInt(kLevelClick, 1);
         w.settings().flush();
     });
 }

@@ -1,5 +1,7 @@
 #include "game/shell/brawn_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/world/world.hpp"
 
 namespace game {
@@ -31,6 +33,14 @@ void BrawnManager::setCoins(int value) {
     store(CoinsPPName, value);
 }
 
+void BrawnManager::AddCoins(int coinsNum) {
+    setCoins(engine::saturatingAdd(Coins(), coinsNum));
+}
+
+void BrawnManager::DelCoins(int coinsNum) {
+    setCoins(engine::saturatingAdd(Coins(), -std::int64_t{coinsNum}));
+}
+
 int BrawnManager::Brawns() {
     if (brawns == -1) brawns = settings_.getInt(kBrawns, 0);
     return brawns;
@@ -42,11 +52,12 @@ void BrawnManager::setBrawns(int value) {
 }
 
 void BrawnManager::AddBrawnByTime(int brawnNum) {
-    setBrawns(Brawns() + brawnNum > BrawnsMax ? BrawnsMax : Brawns() + brawnNum);
+    const int sum = engine::saturatingAdd(Brawns(), brawnNum);
+    setBrawns(sum > BrawnsMax ? BrawnsMax : sum);
 }
 
 void BrawnManager::AddBrawns(int brawnNum) {
-    setBrawns(Brawns() + brawnNum);
+    setBrawns(engine::saturatingAdd(Brawns(), brawnNum));
 }
 
 const std::string& BrawnManager::GetBrawnsTime() {
@@ -105,7 +116,8 @@ bool BrawnManager::regenerate(double elapsed) {
         nextGetBrawnsTime = elapsed;
         return false;
     }
-    AddBrawnByTime(static_cast<int>(static_cast<std::int64_t>(elapsed) / BrawnsTime));
+    // More periods than fill the counter grant no more; a clock years ahead must not overflow.
+    AddBrawnByTime(static_cast<int>(std::min(elapsed / BrawnsTime, double{BrawnsMax})));
     setBrawnsTime(world_.clock().now().format());
     return true;
 }

@@ -26,8 +26,9 @@ public:
 
     int Coins();  // read from the store on every access
     void setCoins(int value);
-    void AddCoins(int coinsNum) { setCoins(Coins() + coinsNum); }
-    void DelCoins(int coinsNum) { setCoins(Coins() - coinsNum); }
+    // Sums stop at the int range's ends: a wallet near the limit does not wrap around.
+    void AddCoins(int coinsNum);
+    void DelCoins(int coinsNum);
 
     int Brawns();
     void setBrawns(int value);

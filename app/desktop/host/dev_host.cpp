@@ -69,6 +69,11 @@ struct DevHost::DialogView {
 DevHost::DevHost(Options options)
     : options_(std::move(options)), chinese_(options_.language.starts_with("zh")) {}
 
+void DevHost::saveFailed() {
+    note("save failed");
+    toasts_.push_back({std::string(words("Your progress could not be saved", "进度未能保存"))});
+}
+
 std::string_view DevHost::words(std::string_view english, std::string_view chinese) const {
     return chinese_ ? chinese : english;
 }

@@ -57,6 +57,9 @@ public:
     // (closes it once watched). True when it closed something.
     bool escape();
 
+    // A phone's host tells the player when the game's progress cannot be saved.
+    void saveFailed();
+
     void toggleLog() { showLog_ = !showLog_; }
     bool quitRequested() const { return quit_; }
 

@@ -46,7 +46,7 @@ static void video_round_trip(const char* data, const char* content) {
     CHECK(got.count == 2); /* the receiver's "onReady", the panel's channel request */
     CHECK(strcmp(got.name, "onChannelInfo") == 0);
 
-    cm_game_call(game, "Brawn", "GetBrawn", NULL);
+    CHECK(cm_game_call(game, "Brawn", "GetBrawn", NULL) == 1);
     CHECK(got.count == 2); /* delivered at the start of the next frame */
     cm_game_advance(game, 1.0 / 60);
     CHECK(got.count == 3);
@@ -59,10 +59,18 @@ static void video_round_trip(const char* data, const char* content) {
 
     /* Calls that reach nothing are dropped. */
     cm_game_call(game, "Nobody", "GetBrawn", "text");
-    cm_game_call(game, NULL, "GetBrawn", NULL);
-    cm_game_call(game, "Brawn", NULL, NULL);
+    CHECK(cm_game_call(game, NULL, "GetBrawn", NULL) == 0);
+    CHECK(cm_game_call(game, "Brawn", NULL, NULL) == 0);
     cm_game_advance(game, 1.0 / 60);
     CHECK(got.count == 4);
+
+    /* A host calling without pause meets the queue's bound, and the next frame takes calls again. */
+    int queued = 0;
+    while (queued < 100000 && cm_game_call(game, "Nobody", "Nothing", "x") == 1) ++queued;
+    CHECK(queued == 1024);
+    cm_game_advance(game, 1.0 / 60);
+    CHECK(cm_game_call(game, "Nobody", "Nothing", "x") == 1);
+    cm_game_advance(game, 1.0 / 60);
 
     cm_game_set_message_handler(game, NULL, NULL);
     cm_game_call(game, "Brawn", "GetBrawn", NULL);
@@ -108,6 +116,7 @@ int main(int argc, char** argv) {
     cm_game_call(NULL, "Brawn", "GetBrawn", NULL);
     cm_game_destroy(NULL);
     CHECK(cm_game_create_with_content(data, "/no/such/content") == NULL);
+    CHECK(cm_game_create_with_content("", argv[1]) == NULL); /* not the current folder */
 
     video_round_trip(data, argv[1]);
     end_from_handler(data, argv[1]);

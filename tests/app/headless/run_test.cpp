@@ -22,6 +22,7 @@ TEST_F(RunTest, UnusableOptionsExitWithTwo) {
         {"--channel", "@/"},
         {"--script", "/no/such/script"},
         {"--script", "/"},
+        {"--data-dir", ""},
         {"stray"},
     };
     for (const auto& extra : cases) {

@@ -108,17 +108,50 @@ TEST(SettingsStore, SavesOnlyWhenSomethingChangedAndNamesTheChanges) {
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(saves.size(), 1u);
 
-    // A failed save keeps its changes for the next flush.
+    // A failed save keeps its changes for the next flush, and a run of them is told once.
+    std::vector<std::string> told;
+    store.saveFailed.connect([&](const std::string& why) { told.push_back(why); });
     fail = true;
     store.setFloat("zero", 0.f);
     EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
     EXPECT_EQ(store.lastError(), "disk full");
+    EXPECT_FALSE(store.saving());
+    EXPECT_EQ(told, (std::vector<std::string>{"disk full"}));
     fail = false;
     store.setFloat("zero", -0.f);  // a different float, bit for bit
     ASSERT_TRUE(store.flush());
     ASSERT_EQ(saves.size(), 2u);
     EXPECT_EQ(saves[1].changed, (SettingKeys{"zero"}));
     EXPECT_TRUE(std::signbit(std::get<float>(saves[1].values.at("zero"))));
+    EXPECT_TRUE(store.saving());
+    fail = true;
+    store.setInt("again", 1);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(told.size(), 2u);
+}
+
+TEST(SettingsStore, AddingStopsAtTheIntRangesEnds) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const struct {
+        int stored;
+        std::int64_t delta;
+        int sum;
+    } cases[] = {
+        {5, 3, 8},
+        {kMax - 1, 5, kMax},
+        {kMin + 1, -5, kMin},
+        {kMax, -std::int64_t{kMax} * 4, kMin},
+        {kMin, std::int64_t{kMax} * 4, kMax},
+        {0, -std::int64_t{kMin}, kMax},
+    };
+    auto store = SettingsStore::inMemory();
+    for (const auto& c : cases) {
+        store->setInt("count", c.stored);
+        EXPECT_EQ(store->addInt("count", c.delta), c.sum) << c.stored << " + " << c.delta;
+        EXPECT_EQ(store->getInt("count"), c.sum);
+    }
+    EXPECT_EQ(store->addInt("absent", 2), 2);
 }
 
 class PersistentStore : public ::testing::TestWithParam<StoreBackend> {

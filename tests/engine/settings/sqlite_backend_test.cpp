@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/settings/settings_store.hpp"
@@ -58,9 +65,9 @@ TEST_F(SqliteStore, UsesWalAndWritesOnlyTheChangedKeys) {
     EXPECT_EQ(query("SELECT count(*) FROM settings"), "2");
 }
 
-TEST_F(SqliteStore, AGarbageFileIsSetAsideAndTheStoreStartsEmpty) {
-    std::ofstream(database(), std::ios::binary) << std::string(8192, '\x5a');
-    {
+TEST_F(SqliteStore, EachGarbageFileIsSetAsideAndTheStoreStartsEmpty) {
+    for (char garbage : {'\x5a', '\x3c'}) {
+        std::ofstream(database(), std::ios::binary) << std::string(8192, garbage);
         auto store = open();
         EXPECT_FALSE(store->has("anything"));
         EXPECT_NE(store->lastError().find("starting empty"), std::string::npos)
@@ -68,10 +75,74 @@ TEST_F(SqliteStore, AGarbageFileIsSetAsideAndTheStoreStartsEmpty) {
         store->setInt("coins", 3);
         ASSERT_TRUE(store->flush());
     }
-    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "prefs.db.damaged"));
+    auto aside = [this](const char* name) {
+        std::ifstream in(folder_.path() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(aside("prefs.db.damaged"), std::string(8192, '\x5a'));
+    EXPECT_EQ(aside("prefs.db.damaged-2"), std::string(8192, '\x3c'));
     auto store = open();
     EXPECT_EQ(store->getInt("coins"), 3);
     EXPECT_EQ(store->lastError(), "");
+}
+
+TEST_F(SqliteStore, AnEmptyFileIsReported) {
+    std::ofstream(database(), std::ios::binary).flush();
+    auto store = open();
+    EXPECT_NE(store->lastError().find("was empty"), std::string::npos) << store->lastError();
+    store->setInt("coins", 1);
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(open()->lastError(), "");
+}
+
+TEST_F(SqliteStore, NumbersOutsideTheGamesTypesAreClamped) {
+    open()->setInt("x", 0);  // makes the table
+    query("INSERT INTO settings VALUES ('big', 0, 99999999999), ('small', 0, -99999999999), "
+          "('huge', 1, 1e300), ('tiny', 1, -1e300), ('text', 0, '12abc')");
+    auto store = open();
+    EXPECT_EQ(store->getInt("big"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->getInt("small"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store->getFloat("huge"), std::numeric_limits<float>::max());
+    EXPECT_EQ(store->getFloat("tiny"), -std::numeric_limits<float>::max());
+    EXPECT_EQ(store->getInt("text"), 12);
+}
+
+// Runs `check` in a child process that may read the store's folder but not write it: root
+// writes whatever the modes say, so a child of root becomes nobody first.
+bool inReadOnlyFolder(const std::filesystem::path& folder, const std::function<bool()>& check) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        chmod(entry.path().c_str(), 0444);
+    }
+    chmod(folder.c_str(), 0555);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        _exit(check() ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    chmod(folder.c_str(), 0755);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(SqliteStore, AReadOnlyFolderKeepsTheSavedValuesAndSaysSavingIsOff) {
+    {
+        auto store = open();
+        store->setInt("coins", 7);
+        store->setString("name", "kept");
+        ASSERT_TRUE(store->flush());
+    }
+    EXPECT_TRUE(inReadOnlyFolder(folder_.path(), [this] {
+        auto store = open();
+        const bool read = store->getInt("coins") == 7 && store->getString("name") == "kept";
+        const bool said = store->lastError().find("saving is off") != std::string::npos;
+        store->setInt("coins", 6);
+        const bool refused = !store->flush() && store->getInt("coins") == 6;
+        std::fprintf(stderr, "read %d, said %d (%s), refused %d\n", read, said,
+                     store->lastError().c_str(), refused);
+        return read && said && refused;
+    }));
+    EXPECT_EQ(open()->getInt("coins"), 7);
 }
 
 }  // namespace

@@ -278,13 +278,14 @@ TEST_F(ClientIdeTest, ControlOverloadsPickNameParameterAndSlot) {
     EXPECT_EQ(logged.lines().back(), kYellow + "onChannelInfo , parame: panel" + kEnd);
 }
 
+constexpr std::string_view kViewNames[] = {"KVXNaviteAdView", "KVXIconNaviteAdView",
+                                           "JPrivacyPolicy", "JADMask", "JOperateFunction"};
+
 // Stands in for a view that the receiver drives by class and method name.
 template <int N>
 class View : public engine::Component {
 public:
-    static constexpr std::string_view names[] = {"KVXNaviteAdView", "KVXIconNaviteAdView",
-                                                 "JPrivacyPolicy", "JADMask", "JOperateFunction"};
-    static constexpr std::string_view kClassName = names[N];
+    static constexpr std::string_view kClassName = kViewNames[N];
 
     static void describe(engine::ClassBuilder<View>& c) {
         c.call("Show", [](View& v, std::string_view t) { v.note("Show", t); })

@@ -1,0 +1,165 @@
+// Play that writes the store (coins, brawn, unlocked levels, the sound settings) runs in a
+// child process that is killed at a random point, a thousand times over one save folder.
+// Each wallet or settings change flushes; the child reports the values before each change
+// and once it returned, and the store left behind must hold the last reported values or
+// those of the change in flight, never anything else.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+
+#include "engine/world/world.hpp"
+#include "game/shell/brawn_manager.hpp"
+#include "support/temp_folder.hpp"
+
+namespace {
+
+constexpr int kKills = 1000;
+constexpr int kReportTimeoutMs = 10000;
+
+// What play leaves in the store; small enough to cross a pipe in one atomic write.
+struct Values {
+    std::int32_t coins = 0, brawns = 0, levels = 0;
+    float music = 1, sound = 1;
+    bool operator==(const Values&) const = default;
+};
+
+struct Report {
+    char phase;  // 'B' a change begins, with the values it makes; 'F' it returned
+    Values values;
+};
+
+Values stored(engine::SettingsStore& store) {
+    return {store.getInt(game::BrawnManager::CoinsPPName), store.getInt("Brawns"),
+            store.getInt(game::BrawnManager::levelSaveName), store.getFloat("GameMusicValue", 1),
+            store.getFloat("GameSoundValue", 1)};
+}
+
+// One random change, as the panels make them: through the wallet, or a settings switch
+// flushed at once as the sound player does.
+[[noreturn]] void play(const std::filesystem::path& folder, std::uint32_t seed, int out) {
+    engine::World world({.settings = engine::SettingsStore::open(folder)});
+    engine::SettingsStore& store = world.settings();
+    auto& wallet = game::BrawnManager::Instance(world);
+    std::mt19937 random(seed);
+    auto send = [out](char phase, const Values& values) {
+        Report report{phase, values};
+        if (write(out, &report, sizeof report) != sizeof report) _exit(2);
+    };
+    for (;;) {
+        Values next = stored(store);
+        const int amount = static_cast<int>(random() % 200);
+        const auto change = random() % 6;
+        auto flushed = [&](auto&& apply) {
+            send('B', next);
+            apply();
+            if (!store.saving()) _exit(1);
+            send('F', next);
+        };
+        switch (change) {
+            case 0:
+                next.coins = engine::saturatingAdd(next.coins, amount);
+                flushed([&] { wallet.AddCoins(amount); });
+                break;
+            case 1:
+                next.coins = engine::saturatingAdd(next.coins, -amount);
+                flushed([&] { wallet.DelCoins(amount); });
+                break;
+            case 2:
+                next.brawns = amount % 11;
+                flushed([&] { wallet.setBrawns(amount % 11); });
+                break;
+            case 3:
+                next.levels = 1 + amount % 10;
+                flushed([&] { wallet.setLevels(1 + amount % 10); });
+                break;
+            default: {
+                const float value = static_cast<float>(amount % 2);
+                const char* key = change == 4 ? "GameMusicValue" : "GameSoundValue";
+                (change == 4 ? next.music : next.sound) = value;
+                flushed([&] {
+                    store.setFloat(key, value);
+                    store.flush();
+                });
+            }
+        }
+    }
+}
+
+bool receive(int in, Report& report) {
+    pollfd ready{in, POLLIN, 0};
+    if (poll(&ready, 1, kReportTimeoutMs) != 1) return false;
+    return read(in, &report, sizeof report) == sizeof report;
+}
+
+TEST(StoreKill, EveryReportedFlushIsFoundWholeAfterAThousandKills) {
+    using Clock = std::chrono::steady_clock;
+    const std::uint32_t seed = 20240501;
+    std::mt19937 random(seed);
+    support::TempFolder folder;
+    Values flushed;  // the values of the last change that returned, as the store must hold them
+    int landedInFlight = 0, killedBeforeAnyChange = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        // Kill after a random number of begun changes (none: while the store opens), a
+        // random part of a change's time later.
+        const int afterChanges = static_cast<int>(random() % 4);
+        const auto delay = std::chrono::microseconds(random() % 600);
+        SCOPED_TRACE(testing::Message() << "kill " << kill << " of seed " << seed << ", after "
+                                        << afterChanges << " changes and " << delay.count()
+                                        << " us");
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            play(folder.path(), static_cast<std::uint32_t>(random()), pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+
+        Report report{};
+        std::optional<Values> inFlight;
+        auto note = [&] {
+            if (report.phase == 'B') inFlight = report.values;
+            if (report.phase == 'F') {
+                flushed = report.values;
+                inFlight.reset();
+            }
+        };
+        for (int begun = 0; begun < afterChanges && receive(pipeEnds[0], report);) {
+            note();
+            begun += report.phase == 'B';
+        }
+        // A spin, not a sleep: the child does not wait for it, it only moves the kill.
+        for (const auto until = Clock::now() + delay; Clock::now() < until;) {
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        while (receive(pipeEnds[0], report)) note();
+        close(pipeEnds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own: a flush failed";
+
+        auto store = engine::SettingsStore::open(folder.path());
+        ASSERT_EQ(store->lastError(), "");
+        const Values found = stored(*store);
+        const bool landed = inFlight && found == *inFlight;
+        EXPECT_TRUE(found == flushed || landed)
+            << "found coins " << found.coins << ", brawns " << found.brawns << ", levels "
+            << found.levels << "; last flushed coins " << flushed.coins << ", brawns "
+            << flushed.brawns << ", levels " << flushed.levels;
+        landedInFlight += landed;
+        killedBeforeAnyChange += afterChanges == 0;
+        flushed = found;
+    }
+    RecordProperty("killsThatLandedTheChangeInFlight", landedInFlight);
+    RecordProperty("killsWhileOpening", killedBeforeAnyChange);
+}
+
+}  // namespace
