@@ -13,7 +13,8 @@ engine::World& world() {
     static engine::World* made = [] {
         app::registerAllComponents();
         std::vector<std::string> problems;
-        return new engine::World({.resources = engine::Resources::loadFolder(GAME_CONTENT, problems)});
+        return new engine::World(
+            {.resources = engine::Resources::loadFolder(GAME_CONTENT, problems)});
     }();
     return *made;
 }

@@ -26,7 +26,8 @@ engine::World& game() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::World& world = game();
     for (auto& call : fuzz::calls(fuzz::text(data, size), app::kHostReceiver))
-        world.hostCalls().post({std::move(call.object), std::move(call.method), std::move(call.argument)});
+        world.hostCalls().post(
+            {std::move(call.object), std::move(call.method), std::move(call.argument)});
     for (int i = 0; i < 3; ++i) world.tick(1.0 / 60);
     return 0;
 }

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(folder(), ignored))
         std::filesystem::remove(entry.path(), ignored);
-    std::ofstream(folder() / "prefs.db", std::ios::binary).write(fuzz::text(data, size).data(),
-                                                                 std::streamsize(size));
+    std::ofstream(folder() / "prefs.db", std::ios::binary)
+        .write(fuzz::text(data, size).data(), std::streamsize(size));
     auto store = engine::SettingsStore::open(folder());
     const int coins = store->getInt("totalscore_Gun");
     store->getString("BrawnsTime");

@@ -6,8 +6,8 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -85,8 +85,8 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
 std::string fileUri(const std::filesystem::path& file) {
     std::string uri = "file:";
     for (unsigned char c : file.string()) {
-        if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) !=
-                                   std::string_view::npos) {
+        if (std::isalnum(c) ||
+            std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
             uri += static_cast<char>(c);
         } else {
             constexpr char kHex[] = "0123456789ABCDEF";

@@ -49,8 +49,8 @@ void onProgress(j_common_ptr info) {
 
 // Nothing with a destructor is made between setjmp and the last libjpeg call, so the jump
 // back skips none.
-std::optional<Picture> decodeJpeg(std::span<const std::uint8_t> encoded,
-                                  const DecodeBudget& budget, std::string& whyNot) {
+std::optional<Picture> decodeJpeg(std::span<const std::uint8_t> encoded, const DecodeBudget& budget,
+                                  std::string& whyNot) {
     JpegContext context{};
     context.budget = &budget;
     Picture picture;

@@ -21,10 +21,10 @@ std::optional<Picture> decodePicture(std::span<const std::uint8_t> encoded,
                                      const PictureLimits& limits, std::string* whyNot) {
     std::string reason;
     std::optional<Picture> picture;
-    const DecodeBudget budget{
-        limits, std::chrono::steady_clock::now() +
-                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                        std::chrono::duration<double>(limits.maxDecodeSeconds))};
+    const DecodeBudget budget{limits,
+                              std::chrono::steady_clock::now() +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(limits.maxDecodeSeconds))};
     if (encoded.size() > limits.maxBytes) {
         reason = "larger than " + std::to_string(limits.maxBytes) + " bytes";
     } else if (startsWith(encoded, kPngSignature)) {

@@ -24,7 +24,7 @@ struct DecodeBudget {
 
 std::optional<Picture> decodePng(std::span<const std::uint8_t> encoded, const DecodeBudget& budget,
                                  std::string& whyNot);
-std::optional<Picture> decodeJpeg(std::span<const std::uint8_t> encoded,
-                                  const DecodeBudget& budget, std::string& whyNot);
+std::optional<Picture> decodeJpeg(std::span<const std::uint8_t> encoded, const DecodeBudget& budget,
+                                  std::string& whyNot);
 
 }  // namespace engine

@@ -64,7 +64,8 @@ static void video_round_trip(const char* data, const char* content) {
     cm_game_advance(game, 1.0 / 60);
     CHECK(got.count == 4);
 
-    /* A host calling without pause meets the queue's bound, and the next frame takes calls again. */
+    /* A host calling without pause meets the queue's bound, and the next frame takes calls again.
+     */
     int queued = 0;
     while (queued < 100000 && cm_game_call(game, "Nobody", "Nothing", "x") == 1) ++queued;
     CHECK(queued == 1024);

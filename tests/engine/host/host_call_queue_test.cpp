@@ -7,7 +7,7 @@ namespace {
 
 TEST(HostCallQueue, RefusesPastEitherLimitUntilTheNextTake) {
     HostCallQueue queue({.calls = 3, .bytes = 20});
-    EXPECT_TRUE(queue.post({"a", "b", std::string(8, 'x')}));  // 10 bytes
+    EXPECT_TRUE(queue.post({"a", "b", std::string(8, 'x')}));   // 10 bytes
     EXPECT_FALSE(queue.post({"a", "b", std::string(9, 'x')}));  // would make 21
     EXPECT_TRUE(queue.post({"a", "b", std::string(8, 'x')}));
     EXPECT_FALSE(queue.post({"a", "b", std::nullopt}));  // 22

@@ -97,8 +97,9 @@ TEST_F(SqliteStore, AnEmptyFileIsReported) {
 
 TEST_F(SqliteStore, NumbersOutsideTheGamesTypesAreClamped) {
     open()->setInt("x", 0);  // makes the table
-    query("INSERT INTO settings VALUES ('big', 0, 99999999999), ('small', 0, -99999999999), "
-          "('huge', 1, 1e300), ('tiny', 1, -1e300), ('text', 0, '12abc')");
+    query(
+        "INSERT INTO settings VALUES ('big', 0, 99999999999), ('small', 0, -99999999999), "
+        "('huge', 1, 1e300), ('tiny', 1, -1e300), ('text', 0, '12abc')");
     auto store = open();
     EXPECT_EQ(store->getInt("big"), std::numeric_limits<int>::max());
     EXPECT_EQ(store->getInt("small"), std::numeric_limits<int>::min());

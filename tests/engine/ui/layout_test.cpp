@@ -90,8 +90,8 @@ TEST(Layout, NestedAnchorsFollowTheScaledCanvas) {
 
 TEST(Layout, ScaleShrinksABoxAndItsChildrenAboutItsPivot) {
     UiWorld ui;
-    GameObject& root = ui.make(canvas({box("Popup", {100, 100}, {200, 100}, nlohmann::json::array(),
-                                           {box("Close", {180, 80}, {20, 20})})}));
+    GameObject& root = ui.make(
+        canvas({box("Popup", {100, 100}, {200, 100}, {}, {box("Close", {180, 80}, {20, 20})})}));
     GameObject& popup = *root.find("Popup");
     popup.rect()->pivot = {0.5f, 0.5f};
     popup.rect()->anchoredPosition = {200, 150};  // the centre stays where it was

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
@@ -37,8 +38,11 @@ public:
     engine::MemoryLogSink log{world.log()};
 };
 
+// Components and children come as vectors: a braced list of one json value would copy
+// that value with some compilers instead of making an array of it.
+
 // A full-screen root canvas object with these children.
-inline nlohmann::json canvas(nlohmann::json children, int sortingOrder = 0) {
+inline nlohmann::json canvas(std::vector<nlohmann::json> children, int sortingOrder = 0) {
     return {{"name", "Canvas"},
             {"components", {{{"type", "Canvas"}, {"sortingOrder", sortingOrder}}}},
             {"children", std::move(children)}};
@@ -46,8 +50,8 @@ inline nlohmann::json canvas(nlohmann::json children, int sortingOrder = 0) {
 
 // A box of `size` with its bottom-left corner at `at` in a full-screen parent.
 inline nlohmann::json box(const char* name, glm::vec2 at, glm::vec2 size,
-                          nlohmann::json components = nlohmann::json::array(),
-                          nlohmann::json children = nlohmann::json::array()) {
+                          std::vector<nlohmann::json> components = {},
+                          std::vector<nlohmann::json> children = {}) {
     return {{"name", name},
             {"rect",
              {{"anchorMin", {0, 0}},

@@ -9,8 +9,8 @@
 namespace engine::webtest {
 
 // Test pictures, encoded by a writer other than the decoder under test.
-inline std::string encode(int width, int height, int channels, const std::vector<std::uint8_t>& pixels,
-                   bool jpeg) {
+inline std::string encode(int width, int height, int channels,
+                          const std::vector<std::uint8_t>& pixels, bool jpeg) {
     std::string out;
     auto append = [](void* context, void* data, int size) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), size);

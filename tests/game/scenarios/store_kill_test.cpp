@@ -105,14 +105,14 @@ TEST(StoreKill, EveryReportedFlushIsFoundWholeAfterAThousandKills) {
     support::TempFolder folder;
     Values flushed;  // the values of the last change that returned, as the store must hold them
     int landedInFlight = 0, killedBeforeAnyChange = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int trial = 0; trial < kKills; ++trial) {
         // Kill after a random number of begun changes (none: while the store opens), a
         // random part of a change's time later.
         const int afterChanges = static_cast<int>(random() % 4);
         const auto delay = std::chrono::microseconds(random() % 600);
-        SCOPED_TRACE(testing::Message() << "kill " << kill << " of seed " << seed << ", after "
-                                        << afterChanges << " changes and " << delay.count()
-                                        << " us");
+        SCOPED_TRACE(testing::Message()
+                     << "kill " << trial << " of seed " << seed << ", after " << afterChanges
+                     << " changes and " << delay.count() << " us");
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
         const pid_t child = fork();
@@ -124,13 +124,11 @@ TEST(StoreKill, EveryReportedFlushIsFoundWholeAfterAThousandKills) {
         close(pipeEnds[1]);
 
         Report report{};
-        std::optional<Values> inFlight;
+        Values inFlight;
+        bool changing = false;
         auto note = [&] {
-            if (report.phase == 'B') inFlight = report.values;
-            if (report.phase == 'F') {
-                flushed = report.values;
-                inFlight.reset();
-            }
+            changing = report.phase == 'B';
+            (changing ? inFlight : flushed) = report.values;
         };
         for (int begun = 0; begun < afterChanges && receive(pipeEnds[0], report);) {
             note();
@@ -149,7 +147,7 @@ TEST(StoreKill, EveryReportedFlushIsFoundWholeAfterAThousandKills) {
         auto store = engine::SettingsStore::open(folder.path());
         ASSERT_EQ(store->lastError(), "");
         const Values found = stored(*store);
-        const bool landed = inFlight && found == *inFlight;
+        const bool landed = changing && found == inFlight;
         EXPECT_TRUE(found == flushed || landed)
             << "found coins " << found.coins << ", brawns " << found.brawns << ", levels "
             << found.levels << "; last flushed coins " << flushed.coins << ", brawns "

@@ -47,8 +47,10 @@ public:
 
 // A panel template of class `type`: the root, its "content" first child, and
 // whatever else the content holds.
+// The content's children come as a vector: a braced list of one json value would copy
+// that value with some compilers instead of making an array of it.
 inline Json panelTemplate(const std::string& type, Json fields = Json::object(),
-                          Json contentChildren = Json::array()) {
+                          std::vector<Json> contentChildren = {}) {
     fields["type"] = type;
     return {{"name", type},
             {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},

@@ -34,7 +34,7 @@ json text(std::string words, int fontSize, int alignment = 0) {
             {"color", {1, 1, 1, 1}}};
 }
 
-json boxOf(const engine::UiRect& r, json components, json children = json::array()) {
+json boxOf(const engine::UiRect& r, std::vector<json> components, std::vector<json> children = {}) {
     return box("Box", r.min, r.size(), std::move(components), std::move(children));
 }
 
