@@ -1,12 +1,10 @@
 // The C interface as a host drives it: calls with any texts, and time passing. A line
 // "+" advances a tenth of a second; any other line is a call (see fuzz_text.hpp).
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
 #include "citymissions.h"
-#include "fuzz_text.hpp"
+#include "fuzz_support.hpp"
 
 namespace {
 
@@ -14,8 +12,7 @@ void ignore(void*, const char*, const char*) {}
 
 cm_game* game() {
     static cm_game* made = [] {
-        auto folder = std::filesystem::temp_directory_path() /
-                      ("citymissions-fuzz-capi-" + std::to_string(getpid()));
+        auto folder = fuzz::scratchFolder("capi");
         cm_game* g = cm_game_create_with_content(folder.c_str(), GAME_CONTENT);
         if (!g) __builtin_trap();
         cm_game_set_message_handler(g, ignore, nullptr);

@@ -1,6 +1,6 @@
 // The host's channel record, read key by key into the stored record.
 #include "game/bridge/channel.hpp"
-#include "fuzz_text.hpp"
+#include "fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     game::ChannelObj stored;

@@ -2,10 +2,10 @@
 // against the real content's templates.
 #include "app/common/components.hpp"
 #include "engine/content/tree_builder.hpp"
-#include "engine/world/world.hpp"
 #include "engine/json/read_json.hpp"
 #include "engine/resources/resources.hpp"
-#include "fuzz_text.hpp"
+#include "engine/world/world.hpp"
+#include "fuzz_support.hpp"
 
 namespace {
 

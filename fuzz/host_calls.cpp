@@ -3,7 +3,7 @@
 #include "app/common/components.hpp"
 #include "app/common/session.hpp"
 #include "engine/world/world.hpp"
-#include "fuzz_text.hpp"
+#include "fuzz_support.hpp"
 
 namespace {
 

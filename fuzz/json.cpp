@@ -1,6 +1,6 @@
 // Outside JSON: the one reader every JSON text from the host and the network goes through.
 #include "engine/json/read_json.hpp"
-#include "fuzz_text.hpp"
+#include "fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto read = engine::readJson(fuzz::text(data, size));

@@ -1,13 +1,11 @@
 // The headless protocol: a whole script, run on a fresh game from the loaded content.
-#include <unistd.h>
-
 #include <cctype>
 #include <filesystem>
 #include <sstream>
 
 #include "app/common/session.hpp"
 #include "app/headless/driver.hpp"
-#include "fuzz_text.hpp"
+#include "fuzz_support.hpp"
 
 namespace {
 
@@ -16,8 +14,7 @@ const headless::Options& options() {
         std::vector<std::string> errors;
         headless::Options o;
         o.content = app::loadContent(GAME_CONTENT, errors);
-        o.dataDir = std::filesystem::temp_directory_path() /
-                    ("citymissions-fuzz-script-" + std::to_string(getpid()));
+        o.dataDir = fuzz::scratchFolder("script");
         o.seed = 1;
         o.now = engine::LocalDateTime::parse("2024-05-01 12:00:00");
         o.language = "en";

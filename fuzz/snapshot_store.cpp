@@ -1,6 +1,6 @@
 // The snapshot store's file, prefs.dat, as a damaged disk or another program may leave it.
 #include "engine/settings/snapshot_format.hpp"
-#include "fuzz_text.hpp"
+#include "fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto values = engine::decodeSnapshot(fuzz::text(data, size));

@@ -1,20 +1,16 @@
 // The SQLite store's file, prefs.db, as a damaged disk or another program may leave it: the
 // store opens it, reads it, and saves over it or beside it.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "engine/settings/settings_store.hpp"
-#include "fuzz_text.hpp"
+#include "fuzz_support.hpp"
 
 namespace {
 
 const std::filesystem::path& folder() {
     static const std::filesystem::path made = [] {
-        const bool shm = std::filesystem::is_directory("/dev/shm");
-        auto path = std::filesystem::path(shm ? "/dev/shm" : "/tmp") /
-                    ("citymissions-fuzz-" + std::to_string(getpid()));
+        auto path = fuzz::scratchFolder("store");
         std::filesystem::create_directories(path);
         return path;
     }();

@@ -1,14 +1,26 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// What the fuzz targets share: their input as text, and a host call per line.
+// What the fuzz targets share: their input as text, a host call per line, and a folder
+// of their own for files.
 namespace fuzz {
+
+// A folder for this process's files, in memory where the system has it, so that the
+// store's syncs cost nothing.
+inline std::filesystem::path scratchFolder(std::string_view name) {
+    const bool memory = std::filesystem::is_directory("/dev/shm");
+    return std::filesystem::path(memory ? "/dev/shm" : std::filesystem::temp_directory_path()) /
+           ("citymissions-fuzz-" + std::string(name) + "-" + std::to_string(getpid()));
+}
 
 inline std::string_view text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
