@@ -3,10 +3,6 @@
 // the last flush it reported, or of the one it was in, and nothing torn.
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -14,13 +10,13 @@
 #include "engine/settings/backend_names.hpp"
 #include "engine/settings/generations.hpp"
 #include "engine/settings/settings_store.hpp"
+#include "support/reporting_child.hpp"
 #include "support/temp_folder.hpp"
 
 namespace engine {
 namespace {
 
 constexpr int kTrials = 100;
-constexpr int kReportTimeoutMs = 10000;
 
 // One record on the pipe; small enough to be written atomically.
 struct Report {
@@ -28,12 +24,11 @@ struct Report {
     std::int32_t generation;
 };
 
+using Child = support::ReportingChild<Report>;
+
 [[noreturn]] void flushForever(const std::filesystem::path& folder, StoreBackend backend, int out) {
     auto store = SettingsStore::open(folder, backend);
-    auto send = [out](char phase, int g) {
-        Report report{phase, g};
-        if (write(out, &report, sizeof report) != sizeof report) _exit(2);
-    };
+    auto send = [out](char phase, int g) { Child::send(out, {phase, g}); };
     for (int g = store->getInt("generation") + 1;; ++g) {
         writeGeneration(*store, g);
         send('B', g);
@@ -43,13 +38,6 @@ struct Report {
         }
         send('F', g);
     }
-}
-
-// False on end of stream or a stalled child.
-bool receive(int in, Report& report) {
-    pollfd ready{in, POLLIN, 0};
-    if (poll(&ready, 1, kReportTimeoutMs) != 1) return false;
-    return read(in, &report, sizeof report) == sizeof report;
 }
 
 class Crash : public ::testing::TestWithParam<StoreBackend> {};
@@ -68,15 +56,8 @@ TEST_P(Crash, AKilledWriterLeavesItsLastReportedFlush) {
         SCOPED_TRACE(testing::Message() << "trial " << trial << ", kill " << partOfFlush
                                         << " flushes into flush " << killAfter);
 
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            flushForever(folder.path(), GetParam(), pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
+        Child child([&](int out) { flushForever(folder.path(), GetParam(), out); });
+        ASSERT_TRUE(child.started());
 
         Report report{};
         bool failed = false;
@@ -89,7 +70,7 @@ TEST_P(Crash, AKilledWriterLeavesItsLastReportedFlush) {
                 flushTime = Clock::now() - began;
             }
         };
-        for (int begun = 0; begun < killAfter && receive(pipeEnds[0], report);) {
+        for (int begun = 0; begun < killAfter && child.receive(report);) {
             note();
             begun += report.phase == 'B';
         }
@@ -98,14 +79,11 @@ TEST_P(Crash, AKilledWriterLeavesItsLastReportedFlush) {
             began + std::chrono::duration_cast<Clock::duration>(flushTime * partOfFlush);
         while (Clock::now() < killAt) {
         }
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
+        const bool killed = child.kill();
         // Whatever the child managed to report before it died was flushed too.
-        while (receive(pipeEnds[0], report)) note();
-        close(pipeEnds[0]);
+        while (child.receive(report)) note();
         ASSERT_FALSE(failed) << "a flush failed in the child";
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
+        ASSERT_TRUE(killed) << "the child ended before it was killed";
 
         auto store = SettingsStore::open(folder.path(), GetParam());
         const int found = store->getInt("generation");

@@ -5,10 +5,6 @@
 // those of the change in flight, never anything else.
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -16,12 +12,12 @@
 
 #include "engine/world/world.hpp"
 #include "game/shell/brawn_manager.hpp"
+#include "support/reporting_child.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
 
 constexpr int kKills = 1000;
-constexpr int kReportTimeoutMs = 10000;
 
 // What play leaves in the store; small enough to cross a pipe in one atomic write.
 struct Values {
@@ -34,6 +30,8 @@ struct Report {
     char phase;  // 'B' a change begins, with the values it makes; 'F' it returned
     Values values;
 };
+
+using Child = support::ReportingChild<Report>;
 
 Values stored(engine::SettingsStore& store) {
     return {store.getInt(game::BrawnManager::CoinsPPName), store.getInt("Brawns"),
@@ -48,10 +46,7 @@ Values stored(engine::SettingsStore& store) {
     engine::SettingsStore& store = world.settings();
     auto& wallet = game::BrawnManager::Instance(world);
     std::mt19937 random(seed);
-    auto send = [out](char phase, const Values& values) {
-        Report report{phase, values};
-        if (write(out, &report, sizeof report) != sizeof report) _exit(2);
-    };
+    auto send = [out](char phase, const Values& values) { Child::send(out, {phase, values}); };
     for (;;) {
         Values next = stored(store);
         const int amount = static_cast<int>(random() % 200);
@@ -92,12 +87,6 @@ Values stored(engine::SettingsStore& store) {
     }
 }
 
-bool receive(int in, Report& report) {
-    pollfd ready{in, POLLIN, 0};
-    if (poll(&ready, 1, kReportTimeoutMs) != 1) return false;
-    return read(in, &report, sizeof report) == sizeof report;
-}
-
 TEST(StoreKill, EveryReportedFlushIsFoundWholeAfterAThousandKills) {
     using Clock = std::chrono::steady_clock;
     const std::uint32_t seed = 20240501;
@@ -113,15 +102,9 @@ TEST(StoreKill, EveryReportedFlushIsFoundWholeAfterAThousandKills) {
         SCOPED_TRACE(testing::Message()
                      << "kill " << trial << " of seed " << seed << ", after " << afterChanges
                      << " changes and " << delay.count() << " us");
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            play(folder.path(), static_cast<std::uint32_t>(random()), pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
+        const auto childSeed = static_cast<std::uint32_t>(random());
+        Child child([&](int out) { play(folder.path(), childSeed, out); });
+        ASSERT_TRUE(child.started());
 
         Report report{};
         Values inFlight;
@@ -130,19 +113,16 @@ TEST(StoreKill, EveryReportedFlushIsFoundWholeAfterAThousandKills) {
             changing = report.phase == 'B';
             (changing ? inFlight : flushed) = report.values;
         };
-        for (int begun = 0; begun < afterChanges && receive(pipeEnds[0], report);) {
+        for (int begun = 0; begun < afterChanges && child.receive(report);) {
             note();
             begun += report.phase == 'B';
         }
         // A spin, not a sleep: the child does not wait for it, it only moves the kill.
         for (const auto until = Clock::now() + delay; Clock::now() < until;) {
         }
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        while (receive(pipeEnds[0], report)) note();
-        close(pipeEnds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own: a flush failed";
+        const bool killed = child.kill();
+        while (child.receive(report)) note();
+        ASSERT_TRUE(killed) << "the child ended on its own: a flush failed";
 
         auto store = engine::SettingsStore::open(folder.path());
         ASSERT_EQ(store->lastError(), "");
