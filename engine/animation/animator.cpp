@@ -1,5 +1,7 @@
 #include "engine/animation/animator.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"

@@ -1,5 +1,7 @@
 #include "engine/animation/animator_graph.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "engine/core/field_codec.hpp"
+#include "engine/core/field_codec_fwd.hpp"
 
 namespace engine {
 

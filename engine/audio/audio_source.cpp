@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 #include <cmath>
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/class_info.hpp"
 #include "engine/core/component.hpp"
-#include "engine/resources/resources.hpp"
+#include "engine/resources/assets.hpp"
 
 namespace engine {
 

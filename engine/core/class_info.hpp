@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/core/field_codec.hpp"
+#include "engine/core/field_codec_fwd.hpp"
 
 namespace engine {
 

@@ -12,30 +12,11 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/field_codec_fwd.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 
 namespace engine {
-
-class GameObject;
-class Resources;
-std::string objectPath(const GameObject* object);
-
-// What reading content needs besides the value: somewhere to report what is
-// wrong, a way to refer to other objects of the tree being built, and the
-// resources. Object references are paths relative to the root of the template
-// or scene; they are resolved once the whole tree exists.
-class LoadContext {
-public:
-    virtual ~LoadContext() = default;
-    virtual void error(std::string message) = 0;
-    virtual void resolveObject(std::string path, std::function<void(GameObject*)> assign) = 0;
-    virtual const Resources& resources() = 0;
-};
-
-// How a field's type is read from content and written by `dump`. Layers add
-// their own types by specialising it.
-template <class V, class Enable = void>
-struct FieldCodec;
 
 template <class V>
 requires std::is_arithmetic_v<V>
@@ -110,6 +91,39 @@ struct FieldCodec<std::vector<V>> {
         auto a = nlohmann::json::array();
         for (const auto& e : v) a.push_back(FieldCodec<V>::write(e));
         return a;
+    }
+};
+
+// A reference to an object of the same tree, by its path from the tree's root.
+template <>
+struct FieldCodec<Handle<GameObject>> {
+    static void read(Handle<GameObject>& out, const nlohmann::json& j, LoadContext& ctx) {
+        if (j.is_null()) return;
+        if (!j.is_string()) return ctx.error("expected an object path");
+        ctx.resolveObject(j.get<std::string>(), [&out](GameObject* o) { out = o; });
+    }
+    static nlohmann::json write(const Handle<GameObject>& v) {
+        return v ? nlohmann::json(objectPath(v.get())) : nlohmann::json();
+    }
+};
+
+// A reference to a component on an object of the same tree, by the object's path.
+template <class C>
+requires std::is_base_of_v<Component, C>
+struct FieldCodec<Handle<C>> {
+    static void read(Handle<C>& out, const nlohmann::json& j, LoadContext& ctx) {
+        if (j.is_null()) return;
+        if (!j.is_string()) return ctx.error("expected an object path");
+        std::string path = j.get<std::string>();
+        ctx.resolveObject(path, [&out, &ctx, path](GameObject* o) {
+            out = o ? o->getComponent<C>() : nullptr;
+            if (o && !out)
+                ctx.error("object \"" + path + "\" has no " +
+                          ComponentRegistry::instance().of<C>().name);
+        });
+    }
+    static nlohmann::json write(const Handle<C>& v) {
+        return v ? nlohmann::json(objectPath(&v->gameObject())) : nlohmann::json();
     }
 };
 

@@ -163,37 +163,4 @@ T* Component::getComponent() const {
     return object_->getComponent<T>();
 }
 
-// A reference to an object of the same tree, by its path from the tree's root.
-template <>
-struct FieldCodec<Handle<GameObject>> {
-    static void read(Handle<GameObject>& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (j.is_null()) return;
-        if (!j.is_string()) return ctx.error("expected an object path");
-        ctx.resolveObject(j.get<std::string>(), [&out](GameObject* o) { out = o; });
-    }
-    static nlohmann::json write(const Handle<GameObject>& v) {
-        return v ? nlohmann::json(objectPath(v.get())) : nlohmann::json();
-    }
-};
-
-// A reference to a component on an object of the same tree, by the object's path.
-template <class C>
-requires std::is_base_of_v<Component, C>
-struct FieldCodec<Handle<C>> {
-    static void read(Handle<C>& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (j.is_null()) return;
-        if (!j.is_string()) return ctx.error("expected an object path");
-        std::string path = j.get<std::string>();
-        ctx.resolveObject(path, [&out, &ctx, path](GameObject* o) {
-            out = o ? o->getComponent<C>() : nullptr;
-            if (o && !out)
-                ctx.error("object \"" + path + "\" has no " +
-                          ComponentRegistry::instance().of<C>().name);
-        });
-    }
-    static nlohmann::json write(const Handle<C>& v) {
-        return v ? nlohmann::json(objectPath(&v->gameObject())) : nlohmann::json();
-    }
-};
-
 }  // namespace engine

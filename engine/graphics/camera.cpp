@@ -1,5 +1,7 @@
 #include "engine/graphics/camera.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,5 +1,7 @@
 #include "engine/graphics/visual.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <array>
 #include <string>
 #include <utility>
@@ -70,6 +72,10 @@ void Visuals::remove(Visual& visual) {
     visuals_[visual.slot_] = last;
     last->slot_ = visual.slot_;
     visuals_.pop_back();
+}
+
+nlohmann::json FieldCodec<Shape>::write(Shape v) {
+    return shapeName(v);
 }
 
 }  // namespace engine

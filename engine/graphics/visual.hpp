@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -10,7 +10,7 @@
 
 #include "engine/core/class_info.hpp"
 #include "engine/core/component.hpp"
-#include "engine/core/field_codec.hpp"
+#include "engine/core/field_codec_fwd.hpp"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ std::optional<Shape> shapeNamed(std::string_view name);
 template <>
 struct FieldCodec<Shape> {
     static void read(Shape& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(Shape v) { return shapeName(v); }
+    static nlohmann::json write(Shape v);
 };
 
 // A flat-shaded shape drawn for its object. Headless it is only state, for a

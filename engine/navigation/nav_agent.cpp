@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_agent.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 #include <cmath>
 

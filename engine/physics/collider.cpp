@@ -1,5 +1,7 @@
 #include "engine/physics/collider.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
@@ -8,6 +10,25 @@
 #include "engine/physics/rigidbody.hpp"
 
 namespace engine {
+
+void Collider::describe(ClassBuilder<Collider>& c) {
+    c.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+}
+
+void BoxCollider::describe(ClassBuilder<BoxCollider>& c) {
+    c.base<Collider>().field("size", &BoxCollider::size);
+}
+
+void SphereCollider::describe(ClassBuilder<SphereCollider>& c) {
+    c.base<Collider>().field("radius", &SphereCollider::radius);
+}
+
+void CapsuleCollider::describe(ClassBuilder<CapsuleCollider>& c) {
+    c.base<Collider>()
+        .field("radius", &CapsuleCollider::radius)
+        .field("height", &CapsuleCollider::height)
+        .field("direction", &CapsuleCollider::direction);
+}
 
 Collider::~Collider() {
     // Objects freed without their hooks (a world closing) still leave the simulation.

@@ -29,9 +29,7 @@ struct ColliderShape {
 // Subclasses that override onEnable/onDisable must call these.
 class Collider : public Component {
 public:
-    static void describe(ClassBuilder<Collider>& c) {
-        c.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
-    }
+    static void describe(ClassBuilder<Collider>& c);
     ~Collider() override;
 
     bool isTrigger = false;  // reports overlaps and blocks nothing
@@ -51,18 +49,14 @@ private:
 
 class BoxCollider : public Collider {
 public:
-    static void describe(ClassBuilder<BoxCollider>& c) {
-        c.base<Collider>().field("size", &BoxCollider::size);
-    }
+    static void describe(ClassBuilder<BoxCollider>& c);
     glm::vec3 size{1.f};
     ColliderShape worldShape(const glm::vec3& worldScale) const override;
 };
 
 class SphereCollider : public Collider {
 public:
-    static void describe(ClassBuilder<SphereCollider>& c) {
-        c.base<Collider>().field("radius", &SphereCollider::radius);
-    }
+    static void describe(ClassBuilder<SphereCollider>& c);
     float radius = 0.5f;
     ColliderShape worldShape(const glm::vec3& worldScale) const override;
 };
@@ -70,12 +64,7 @@ public:
 // A cylinder with round ends along one axis; `height` counts the ends.
 class CapsuleCollider : public Collider {
 public:
-    static void describe(ClassBuilder<CapsuleCollider>& c) {
-        c.base<Collider>()
-            .field("radius", &CapsuleCollider::radius)
-            .field("height", &CapsuleCollider::height)
-            .field("direction", &CapsuleCollider::direction);
-    }
+    static void describe(ClassBuilder<CapsuleCollider>& c);
     float radius = 0.5f;
     float height = 2.f;
     int direction = 1;  // 0, 1, 2 = X, Y, Z

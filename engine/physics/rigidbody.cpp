@@ -1,5 +1,7 @@
 #include "engine/physics/rigidbody.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 
 #include "engine/core/scene_tree.hpp"
@@ -7,6 +9,17 @@
 #include "engine/time/time.hpp"
 
 namespace engine {
+
+void Rigidbody::describe(ClassBuilder<Rigidbody>& c) {
+    c.field("mass", &Rigidbody::mass)
+        .field("drag", &Rigidbody::drag)
+        .field("angularDrag", &Rigidbody::angularDrag)
+        .field("useGravity", &Rigidbody::useGravity)
+        .field("isKinematic", &Rigidbody::isKinematic)
+        .field("freezeRotation", &Rigidbody::freezeRotation)
+        .field("velocity", &Rigidbody::velocity)
+        .field("angularVelocity", &Rigidbody::angularVelocity);
+}
 
 Rigidbody::~Rigidbody() {
     if (record_) tree().service<PhysicsWorld>().remove(*this);

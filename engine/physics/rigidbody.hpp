@@ -23,16 +23,7 @@ enum class ForceMode {
 // `velocity` or move the object between steps. One Rigidbody per object.
 class Rigidbody : public Component {
 public:
-    static void describe(ClassBuilder<Rigidbody>& c) {
-        c.field("mass", &Rigidbody::mass)
-            .field("drag", &Rigidbody::drag)
-            .field("angularDrag", &Rigidbody::angularDrag)
-            .field("useGravity", &Rigidbody::useGravity)
-            .field("isKinematic", &Rigidbody::isKinematic)
-            .field("freezeRotation", &Rigidbody::freezeRotation)
-            .field("velocity", &Rigidbody::velocity)
-            .field("angularVelocity", &Rigidbody::angularVelocity);
-    }
+    static void describe(ClassBuilder<Rigidbody>& c);
     ~Rigidbody() override;
 
     float mass = 1.f;           // kg

@@ -231,4 +231,17 @@ void FieldCodec<TemplateRef>::read(TemplateRef& out, const nlohmann::json& j, Lo
     if (!ctx.resources().templateData(out.path)) ctx.error("no template \"" + out.path + "\"");
 }
 
+nlohmann::json FieldCodec<const Sprite*>::write(const Sprite* v) {
+    return v ? nlohmann::json(v->path) : nlohmann::json();
+}
+nlohmann::json FieldCodec<const AudioClip*>::write(const AudioClip* v) {
+    return v ? nlohmann::json(v->path) : nlohmann::json();
+}
+nlohmann::json FieldCodec<const TextAsset*>::write(const TextAsset* v) {
+    return v ? nlohmann::json(v->path) : nlohmann::json();
+}
+nlohmann::json FieldCodec<TemplateRef>::write(const TemplateRef& v) {
+    return v ? nlohmann::json(v.path) : nlohmann::json();
+}
+
 }  // namespace engine

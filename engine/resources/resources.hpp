@@ -4,40 +4,16 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "engine/core/field_codec.hpp"
+#include "engine/resources/assets.hpp"
 
 namespace engine {
-
-// A picture by resource path; headless, its native size is what matters.
-struct Sprite {
-    std::string path;
-    glm::vec2 size{0.f};
-    std::filesystem::path file;  // empty for sprites made in memory
-};
-
-// A sound by resource path; headless, a clip is its name and its length.
-struct AudioClip {
-    std::string path;
-    double length = 0;
-    std::filesystem::path file;
-};
-
-struct TextAsset {
-    std::string path;
-    std::string text;
-};
-
-// A template named by a field ("UI/MainPanel"), instantiated later by the game.
-struct TemplateRef {
-    std::string path;
-    explicit operator bool() const { return !path.empty(); }
-};
 
 // Everything under content/: the build list, scenes, templates, sprites, sounds
 // and texts, by resource path (the file's path below content/ without its
@@ -82,37 +58,5 @@ private:
 // Sizes read from file headers, so loading needs no decoder.
 std::optional<glm::vec2> pngSize(const std::filesystem::path& file);
 std::optional<double> wavLength(const std::filesystem::path& file);
-
-template <>
-struct FieldCodec<const Sprite*> {
-    static void read(const Sprite*& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const Sprite* v) {
-        return v ? nlohmann::json(v->path) : nlohmann::json();
-    }
-};
-
-template <>
-struct FieldCodec<const AudioClip*> {
-    static void read(const AudioClip*& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const AudioClip* v) {
-        return v ? nlohmann::json(v->path) : nlohmann::json();
-    }
-};
-
-template <>
-struct FieldCodec<const TextAsset*> {
-    static void read(const TextAsset*& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const TextAsset* v) {
-        return v ? nlohmann::json(v->path) : nlohmann::json();
-    }
-};
-
-template <>
-struct FieldCodec<TemplateRef> {
-    static void read(TemplateRef& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const TemplateRef& v) {
-        return v ? nlohmann::json(v.path) : nlohmann::json();
-    }
-};
 
 }  // namespace engine

@@ -11,11 +11,7 @@ namespace engine {
 // pointer pass through them.
 class AlphaGroup : public Component, public Fadeable {
 public:
-    static void describe(ClassBuilder<AlphaGroup>& c) {
-        c.property("alpha", &AlphaGroup::alpha, &AlphaGroup::setAlpha)
-            .field("interactable", &AlphaGroup::interactable)
-            .field("blocksRaycasts", &AlphaGroup::blocksRaycasts);
-    }
+    static void describe(ClassBuilder<AlphaGroup>& c);
 
     float alpha() const override { return alpha_; }
     void setAlpha(float alpha) override;

@@ -1,9 +1,14 @@
 #include "engine/ui/button.hpp"
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/alpha_group.hpp"
 
 namespace engine {
+
+void Button::describe(ClassBuilder<Button>& c) {
+    c.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+}
 
 bool Button::isInteractable() const {
     if (!interactable || inLeavingScene(gameObject())) return false;

@@ -10,9 +10,7 @@ namespace engine {
 // or by an alpha group on it or above it, or in a scene that is being left.
 class Button : public Component {
 public:
-    static void describe(ClassBuilder<Button>& c) {
-        c.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
-    }
+    static void describe(ClassBuilder<Button>& c);
 
     bool interactable = true;
     ClickList onClick;

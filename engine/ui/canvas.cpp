@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,16 @@
 #include "engine/ui/ui_screen.hpp"
 
 namespace engine {
+
+void Canvas::describe(ClassBuilder<Canvas>& c) {
+    c.field("sortingOrder", &Canvas::sortingOrder);
+}
+
+void CanvasScaler::describe(ClassBuilder<CanvasScaler>& c) {
+    c.field("referenceResolution", &CanvasScaler::referenceResolution)
+        .property("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight,
+                  &CanvasScaler::setMatchWidthOrHeight);
+}
 
 bool Canvas::isRoot() const {
     GameObject* parent = gameObject().parent();

@@ -11,9 +11,7 @@ namespace engine {
 // laid out as an ordinary child of it.
 class Canvas : public Component {
 public:
-    static void describe(ClassBuilder<Canvas>& c) {
-        c.field("sortingOrder", &Canvas::sortingOrder);
-    }
+    static void describe(ClassBuilder<Canvas>& c);
 
     int sortingOrder = 0;  // higher draws later, over lower
 
@@ -31,11 +29,7 @@ public:
 // resolution keeps its proportions, matching the width, the height or a blend.
 class CanvasScaler : public Component {
 public:
-    static void describe(ClassBuilder<CanvasScaler>& c) {
-        c.field("referenceResolution", &CanvasScaler::referenceResolution)
-            .property("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight,
-                      &CanvasScaler::setMatchWidthOrHeight);
-    }
+    static void describe(ClassBuilder<CanvasScaler>& c);
 
     glm::vec2 referenceResolution{1024.f, 576.f};
     float matchWidthOrHeight() const { return match_; }  // 0: width, 1: height

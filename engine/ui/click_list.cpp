@@ -1,5 +1,7 @@
 #include "engine/ui/click_list.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include "engine/core/scene_tree.hpp"
 #include "engine/log/log.hpp"
 
@@ -43,6 +45,14 @@ nlohmann::json FieldCodec<ClickEntry>::write(const ClickEntry& v) {
                         {"method", v.method}};
     if (v.argument) j["argument"] = *v.argument;
     return j;
+}
+
+void FieldCodec<ClickList>::read(ClickList& out, const nlohmann::json& j, LoadContext& ctx) {
+    FieldCodec<std::vector<ClickEntry>>::read(out.entries, j, ctx);
+}
+
+nlohmann::json FieldCodec<ClickList>::write(const ClickList& v) {
+    return FieldCodec<std::vector<ClickEntry>>::write(v.entries);
 }
 
 }  // namespace engine

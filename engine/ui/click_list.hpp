@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/field_codec.hpp"
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/field_codec_fwd.hpp"
 #include "engine/core/game_object.hpp"
 
 namespace engine {
@@ -49,12 +51,8 @@ struct FieldCodec<ClickEntry> {
 // A list of entries; listeners added in code are not content.
 template <>
 struct FieldCodec<ClickList> {
-    static void read(ClickList& out, const nlohmann::json& j, LoadContext& ctx) {
-        FieldCodec<std::vector<ClickEntry>>::read(out.entries, j, ctx);
-    }
-    static nlohmann::json write(const ClickList& v) {
-        return FieldCodec<std::vector<ClickEntry>>::write(v.entries);
-    }
+    static void read(ClickList& out, const nlohmann::json& j, LoadContext& ctx);
+    static nlohmann::json write(const ClickList& v);
 };
 
 }  // namespace engine

@@ -10,12 +10,7 @@ namespace engine {
 // (a pedal, a steering arrow) rather than clicked.
 class EventTrigger : public Component {
 public:
-    static void describe(ClassBuilder<EventTrigger>& c) {
-        c.field("pointerDown", &EventTrigger::pointerDown)
-            .field("pointerUp", &EventTrigger::pointerUp)
-            .field("pointerEnter", &EventTrigger::pointerEnter)
-            .field("pointerExit", &EventTrigger::pointerExit);
-    }
+    static void describe(ClassBuilder<EventTrigger>& c);
 
     ClickList pointerDown;
     ClickList pointerUp;

@@ -12,9 +12,7 @@ namespace engine {
 // pointer stops on it.
 class Graphic : public Component, public Fadeable {
 public:
-    static void describe(ClassBuilder<Graphic>& c) {
-        c.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
-    }
+    static void describe(ClassBuilder<Graphic>& c);
 
     glm::vec4 color{1.f};  // rgba, 0..1
     bool raycastTarget = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/resources/resources.hpp"
+#include "engine/resources/assets.hpp"
 #include "engine/ui/graphic.hpp"
 
 namespace engine {
@@ -8,13 +8,7 @@ namespace engine {
 // A sprite, or a plain colour without one, drawn filled up to fillAmount.
 class Image : public Graphic {
 public:
-    static void describe(ClassBuilder<Image>& c) {
-        c.base<Graphic>()
-            .field("sprite", &Image::sprite)
-            .property("fillAmount", &Image::fillAmount, &Image::setFillAmount)
-            .field("preserveAspect", &Image::preserveAspect)
-            .method("SetNativeSize", &Image::setNativeSize);
-    }
+    static void describe(ClassBuilder<Image>& c);
 
     const Sprite* sprite = nullptr;
     bool preserveAspect = false;  // draw the sprite at its own proportions inside the box

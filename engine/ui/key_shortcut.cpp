@@ -1,5 +1,7 @@
 #include "engine/ui/key_shortcut.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 
 #include "engine/core/scene_tree.hpp"
@@ -9,6 +11,10 @@
 #include "engine/ui/pointer.hpp"
 
 namespace engine {
+
+void KeyShortcut::describe(ClassBuilder<KeyShortcut>& c) {
+    c.field("keys", &KeyShortcut::keys);
+}
 
 namespace {
 

@@ -15,7 +15,7 @@ namespace engine {
 // can serve controls that take turns on the screen.
 class KeyShortcut : public Component {
 public:
-    static void describe(ClassBuilder<KeyShortcut>& c) { c.field("keys", &KeyShortcut::keys); }
+    static void describe(ClassBuilder<KeyShortcut>& c);
 
     std::vector<std::string> keys;  // Input's key names: "W", "Up", "Space"...
 

@@ -1,11 +1,22 @@
 #include "engine/ui/progress_bar.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/ui/unit_interval.hpp"
 
 namespace engine {
+
+void ProgressBar::describe(ClassBuilder<ProgressBar>& c) {
+    c.property("minValue", &ProgressBar::minValue, &ProgressBar::setMinValue)
+        .property("maxValue", &ProgressBar::maxValue, &ProgressBar::setMaxValue)
+        .property("value", &ProgressBar::value, &ProgressBar::setValue)
+        .property("normalizedValue", &ProgressBar::normalizedValue,
+                  &ProgressBar::setNormalizedValue)
+        .field("fill", &ProgressBar::fill);
+}
 
 float ProgressBar::normalizedValue() const {
     return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.f;

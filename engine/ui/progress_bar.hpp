@@ -11,14 +11,7 @@ namespace engine {
 class ProgressBar : public Component {
 public:
     // Content sets fields in name order, so the range is in place before the value.
-    static void describe(ClassBuilder<ProgressBar>& c) {
-        c.property("minValue", &ProgressBar::minValue, &ProgressBar::setMinValue)
-            .property("maxValue", &ProgressBar::maxValue, &ProgressBar::setMaxValue)
-            .property("value", &ProgressBar::value, &ProgressBar::setValue)
-            .property("normalizedValue", &ProgressBar::normalizedValue,
-                      &ProgressBar::setNormalizedValue)
-            .field("fill", &ProgressBar::fill);
-    }
+    static void describe(ClassBuilder<ProgressBar>& c);
 
     float minValue() const { return min_; }
     float maxValue() const { return max_; }

@@ -22,12 +22,7 @@ enum class TextAlignment {
 // A label. Headless there are no fonts: the words and their style are the data.
 class Text : public Graphic {
 public:
-    static void describe(ClassBuilder<Text>& c) {
-        c.base<Graphic>()
-            .field("text", &Text::text)
-            .field("fontSize", &Text::fontSize)
-            .field("alignment", &Text::alignment);
-    }
+    static void describe(ClassBuilder<Text>& c);
 
     std::string text;
     int fontSize = 14;

@@ -1,5 +1,7 @@
 #include "game/bridge/client_ide_message.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <utility>
 
 #include "engine/core/handle.hpp"

@@ -1,5 +1,7 @@
 #include "game/bridge/language_manager.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <cctype>
 #include <optional>
 

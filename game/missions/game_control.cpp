@@ -1,5 +1,7 @@
 #include "game/missions/game_control.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>

@@ -16,18 +16,14 @@ namespace game {
 // A speech line and the label meant for it.
 class Speech : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<Speech>& c) {
-        c.field("gangstertext", &Speech::gangstertext).field("gangster", &Speech::gangster);
-    }
+    static void describe(engine::ClassBuilder<Speech>& c);
     engine::Handle<engine::Text> gangstertext;
     std::string gangster;
 };
 
 class CBMessages : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<CBMessages>& c) {
-        c.method("showInterstitial", &CBMessages::showInterstitial);
-    }
+    static void describe(engine::ClassBuilder<CBMessages>& c);
     void showInterstitial() {}
 };
 

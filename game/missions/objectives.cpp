@@ -1,5 +1,7 @@
 #include "game/missions/objectives.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <utility>
 
 #include "engine/physics/collider.hpp"
@@ -9,6 +11,22 @@
 #include "game/missions/scene_objects.hpp"
 
 namespace game {
+
+void carreached::describe(engine::ClassBuilder<carreached>& c) {
+    c.method("LevelComplete", &carreached::LevelComplete);
+}
+
+void beachcartrig::describe(engine::ClassBuilder<beachcartrig>& c) {
+    c.field("Ragdollz", &beachcartrig::Ragdollz).method("lcz", &beachcartrig::lcz);
+}
+
+void ambulancecomp::describe(engine::ClassBuilder<ambulancecomp>& c) {
+    c.field("bustrigger", &ambulancecomp::bustrigger).method("comp", &ambulancecomp::comp);
+}
+
+void Drugcolcheck::describe(engine::ClassBuilder<Drugcolcheck>& c) {
+    c.field("Ragdollz", &Drugcolcheck::Ragdollz).method("LCMP", &Drugcolcheck::LCMP);
+}
 
 void carreached::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("BeerBoxDestinationTrigger")) return;

@@ -14,9 +14,7 @@ namespace game {
 // On the delivery vehicle: reaching the box's destination wins.
 class carreached : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<carreached>& c) {
-        c.method("LevelComplete", &carreached::LevelComplete);
-    }
+    static void describe(engine::ClassBuilder<carreached>& c);
     void LevelComplete();
     void start() override { CompBool = true; }
     void onTriggerEnter(engine::Collider& other) override;
@@ -28,9 +26,7 @@ private:
 // The beach: the first person hit is swapped for a ragdoll and wins.
 class beachcartrig : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<beachcartrig>& c) {
-        c.field("Ragdollz", &beachcartrig::Ragdollz).method("lcz", &beachcartrig::lcz);
-    }
+    static void describe(engine::ClassBuilder<beachcartrig>& c);
     engine::Handle<engine::GameObject> Ragdollz;
     void lcz();
     void start() override { CompBool = true; }
@@ -43,9 +39,7 @@ private:
 // On the ambulance or bus: a first zone reveals the next one, the parking wins.
 class ambulancecomp : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<ambulancecomp>& c) {
-        c.field("bustrigger", &ambulancecomp::bustrigger).method("comp", &ambulancecomp::comp);
-    }
+    static void describe(engine::ClassBuilder<ambulancecomp>& c);
     engine::Handle<engine::GameObject> bustrigger;
     void comp();
     void start() override { CompBool = true; }
@@ -58,9 +52,7 @@ private:
 // On the drug driver: the vehicle's hit collider knocks him down and wins.
 class Drugcolcheck : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<Drugcolcheck>& c) {
-        c.field("Ragdollz", &Drugcolcheck::Ragdollz).method("LCMP", &Drugcolcheck::LCMP);
-    }
+    static void describe(engine::ClassBuilder<Drugcolcheck>& c);
     engine::Handle<engine::GameObject> Ragdollz;
     void LCMP();
     void onTriggerEnter(engine::Collider& other) override;

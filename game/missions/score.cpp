@@ -1,9 +1,15 @@
 #include "game/missions/score.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include "engine/world/world.hpp"
 #include "game/shell/brawn_manager.hpp"
 
 namespace game {
+
+void score::describe(engine::ClassBuilder<score>& c) {
+    c.field("Score", &score::Score).field("t", &score::t).method("sc", &score::sc);
+}
 
 void score::awake() {
     Score = world().settings().getInt(BrawnManager::CoinsPPName, 0);

@@ -9,9 +9,7 @@ namespace game {
 // A coins label: the coins as they were when its scene started.
 class score : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<score>& c) {
-        c.field("Score", &score::Score).field("t", &score::t).method("sc", &score::sc);
-    }
+    static void describe(engine::ClassBuilder<score>& c);
 
     int Score = 0;
     engine::Handle<engine::Text> t;

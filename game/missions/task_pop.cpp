@@ -1,11 +1,19 @@
 #include "game/missions/task_pop.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <utility>
 
 #include "engine/log/log.hpp"
 #include "game/missions/typed_text.hpp"
 
 namespace game {
+
+void taskpop::describe(engine::ClassBuilder<taskpop>& c) {
+    c.field("gangster", &taskpop::gangster)
+        .field("gangstertext", &taskpop::gangstertext)
+        .method("coro", &taskpop::coro);
+}
 
 void taskpop::start() {
     if (gangstertext) gangster = std::exchange(gangstertext->text, "");

@@ -15,11 +15,7 @@ namespace game {
 // moment into the mission it is typed in again letter by letter.
 class taskpop : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<taskpop>& c) {
-        c.field("gangster", &taskpop::gangster)
-            .field("gangstertext", &taskpop::gangstertext)
-            .method("coro", &taskpop::coro);
-    }
+    static void describe(engine::ClassBuilder<taskpop>& c);
 
     static constexpr double kTypingDelay = 3.5;  // seconds of game time
 

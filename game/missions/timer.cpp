@@ -1,5 +1,7 @@
 #include "game/missions/timer.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,7 @@
 #include "game/missions/triggers.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <utility>
 
 #include "engine/physics/collider.hpp"

@@ -1,5 +1,7 @@
 #include "game/panels/level_panel.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <charconv>
 
 #include "engine/world/world.hpp"

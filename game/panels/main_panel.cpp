@@ -1,5 +1,7 @@
 #include "game/panels/main_panel.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <cstdint>
 
 #include "engine/world/world.hpp"

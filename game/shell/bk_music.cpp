@@ -1,5 +1,7 @@
 #include "game/shell/bk_music.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 
 #include "engine/resources/resources.hpp"

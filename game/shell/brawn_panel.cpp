@@ -1,5 +1,7 @@
 #include "game/shell/brawn_panel.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include "engine/world/world.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/panels/main_panel.hpp"

@@ -10,11 +10,7 @@ namespace game {
 // Grows a button while the pointer is on it or pressing it, in real time.
 class ButtonAnime : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<ButtonAnime>& c) {
-        c.field("Rate", &ButtonAnime::Rate)
-            .field("btnTime", &ButtonAnime::btnTime)
-            .field("BaseScale", &ButtonAnime::BaseScale);
-    }
+    static void describe(engine::ClassBuilder<ButtonAnime>& c);
 
     float Rate = 1.15f;     // scale factor while pressed or hovered
     float btnTime = 0.25f;  // seconds per change

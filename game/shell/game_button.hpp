@@ -9,11 +9,7 @@ namespace game {
 // Raw press, release and hover events for on-screen controls, wired in content.
 class GameButton : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<GameButton>& c) {
-        c.field("onPointerDown", &GameButton::pointerDown)
-            .field("onPointerUp", &GameButton::pointerUp)
-            .field("onPointerEnter", &GameButton::pointerEnter);
-    }
+    static void describe(engine::ClassBuilder<GameButton>& c);
 
     engine::ClickList pointerDown, pointerUp, pointerEnter;
 

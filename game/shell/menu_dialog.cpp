@@ -1,8 +1,14 @@
 #include "game/shell/menu_dialog.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include "game/bridge/ad_show.hpp"
 
 namespace game {
+
+void MenuDialog::describe(engine::ClassBuilder<MenuDialog>& c) {
+    c.base<BasePanel>();
+}
 
 void MenuDialog::ShowPanel() {
     BasePanel::ShowPanel();

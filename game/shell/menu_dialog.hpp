@@ -8,7 +8,7 @@ namespace game {
 // it opens and the home one as it closes, after the base fades.
 class MenuDialog : public BasePanel {
 public:
-    static void describe(engine::ClassBuilder<MenuDialog>& c) { c.base<BasePanel>(); }
+    static void describe(engine::ClassBuilder<MenuDialog>& c);
 
     void ShowPanel() override;
     void HidePanel(std::function<void()> cellBack) override;

@@ -1,10 +1,20 @@
 #include "game/shell/progress_panels.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/shell/ui_manager.hpp"
 
 namespace game {
+
+void StartPanel::describe(engine::ClassBuilder<StartPanel>& c) {
+    c.base<BarPanel>();
+}
+
+void LoadPanel::describe(engine::ClassBuilder<LoadPanel>& c) {
+    c.base<BarPanel>();
+}
 
 void BarPanel::describe(engine::ClassBuilder<BarPanel>& c) {
     c.base<BasePanel>()

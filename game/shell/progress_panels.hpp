@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/resources/resources.hpp"
+#include "engine/resources/assets.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/progress_bar.hpp"
@@ -34,7 +34,7 @@ protected:
 // The cold-start bar before the menu.
 class StartPanel : public BarPanel {
 public:
-    static void describe(engine::ClassBuilder<StartPanel>& c) { c.base<BarPanel>(); }
+    static void describe(engine::ClassBuilder<StartPanel>& c);
 
     void ShowPanel() override;
     void Init() override;
@@ -44,7 +44,7 @@ public:
 // The bar shown on every move into a mission or back to the menu.
 class LoadPanel : public BarPanel {
 public:
-    static void describe(engine::ClassBuilder<LoadPanel>& c) { c.base<BarPanel>(); }
+    static void describe(engine::ClassBuilder<LoadPanel>& c);
 
     void ShowPanel() override;
     void Init() override;

@@ -1,5 +1,7 @@
 #include "game/shell/scene_scripts.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include "engine/world/world.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
@@ -11,6 +13,14 @@
 #include "game/shell/ui_manager.hpp"
 
 namespace game {
+
+void LoadScene::describe(engine::ClassBuilder<LoadScene>& c) {
+    c.method("levelstart", &LoadScene::levelstart);
+}
+
+void GameScene::describe(engine::ClassBuilder<GameScene>& c) {
+    c.method("ShowAd", &GameScene::ShowAd);
+}
 
 void StartScene::start() {
     world().time().setTimeScale(1.f);

@@ -22,18 +22,14 @@ public:
 // stored level number names.
 class LoadScene : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<LoadScene>& c) {
-        c.method("levelstart", &LoadScene::levelstart);
-    }
+    static void describe(engine::ClassBuilder<LoadScene>& c);
     void start() override;
     void levelstart();
 };
 
 class GameScene : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<GameScene>& c) {
-        c.method("ShowAd", &GameScene::ShowAd);
-    }
+    static void describe(engine::ClassBuilder<GameScene>& c);
     // The in-game panel shows as the scene is created, before any first frame.
     void awake() override;
     void start() override;

@@ -1,11 +1,24 @@
 #include "kit/camera/player_camera.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include "engine/core/game_object.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/world/world.hpp"
 #include "kit/heading.hpp"
 
 namespace kit {
+
+void PlayerCamera::describe(engine::ClassBuilder<PlayerCamera>& c) {
+    c.field("target", &PlayerCamera::target)
+        .field("distance", &PlayerCamera::distance)
+        .field("height", &PlayerCamera::height)
+        .field("fieldOfView", &PlayerCamera::fieldOfView)
+        .field("shootingFieldOfView", &PlayerCamera::shootingFieldOfView)
+        .field("shootingOffset", &PlayerCamera::shootingOffset)
+        .field("shooting", &PlayerCamera::shooting)
+        .field("follow", &PlayerCamera::follow);
+}
 
 namespace {
 

@@ -18,16 +18,7 @@ namespace kit {
 // shoulder with a narrower field of view. Disabled while the player drives.
 class PlayerCamera : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<PlayerCamera>& c) {
-        c.field("target", &PlayerCamera::target)
-            .field("distance", &PlayerCamera::distance)
-            .field("height", &PlayerCamera::height)
-            .field("fieldOfView", &PlayerCamera::fieldOfView)
-            .field("shootingFieldOfView", &PlayerCamera::shootingFieldOfView)
-            .field("shootingOffset", &PlayerCamera::shootingOffset)
-            .field("shooting", &PlayerCamera::shooting)
-            .field("follow", &PlayerCamera::follow);
-    }
+    static void describe(engine::ClassBuilder<PlayerCamera>& c);
 
     engine::Handle<engine::GameObject> target;  // default: the object tagged "Player"
     float distance = 6;                         // behind the target, metres

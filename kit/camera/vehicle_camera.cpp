@@ -1,11 +1,22 @@
 #include "kit/camera/vehicle_camera.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include "engine/core/game_object.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/world/world.hpp"
 #include "kit/heading.hpp"
 
 namespace kit {
+
+void VehicleCamera::describe(engine::ClassBuilder<VehicleCamera>& c) {
+    c.field("target", &VehicleCamera::target)
+        .field("distance", &VehicleCamera::distance)
+        .field("height", &VehicleCamera::height)
+        .field("fieldOfView", &VehicleCamera::fieldOfView)
+        .field("views", &VehicleCamera::views)
+        .field("index", &VehicleCamera::index);
+}
 
 namespace {
 

@@ -21,14 +21,7 @@ namespace kit {
 // heading (right, up, ahead). Every view looks a little ahead of the vehicle.
 class VehicleCamera : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<VehicleCamera>& c) {
-        c.field("target", &VehicleCamera::target)
-            .field("distance", &VehicleCamera::distance)
-            .field("height", &VehicleCamera::height)
-            .field("fieldOfView", &VehicleCamera::fieldOfView)
-            .field("views", &VehicleCamera::views)
-            .field("index", &VehicleCamera::index);
-    }
+    static void describe(engine::ClassBuilder<VehicleCamera>& c);
 
     engine::Handle<engine::GameObject> target;  // the vehicle driven; set by the kit
     float distance = 8;

@@ -1,5 +1,7 @@
 #include "kit/character/third_person_character.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <utility>
 
 #include "engine/core/game_object.hpp"
@@ -13,6 +15,13 @@
 #include "kit/heading.hpp"
 
 namespace kit {
+
+void ThirdPersonCharacter::describe(engine::ClassBuilder<ThirdPersonCharacter>& c) {
+    c.field("walkSpeed", &ThirdPersonCharacter::walkSpeed)
+        .field("runSpeed", &ThirdPersonCharacter::runSpeed)
+        .field("jumpSpeed", &ThirdPersonCharacter::jumpSpeed)
+        .field("turnSpeed", &ThirdPersonCharacter::turnSpeed);
+}
 
 namespace {
 

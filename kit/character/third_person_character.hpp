@@ -18,12 +18,7 @@ namespace kit {
 // ground: on "Space" in simple mode, on the `jump` slot in touch mode.
 class ThirdPersonCharacter : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<ThirdPersonCharacter>& c) {
-        c.field("walkSpeed", &ThirdPersonCharacter::walkSpeed)
-            .field("runSpeed", &ThirdPersonCharacter::runSpeed)
-            .field("jumpSpeed", &ThirdPersonCharacter::jumpSpeed)
-            .field("turnSpeed", &ThirdPersonCharacter::turnSpeed);
-    }
+    static void describe(engine::ClassBuilder<ThirdPersonCharacter>& c);
 
     float walkSpeed = 4;    // m/s
     float runSpeed = 7;     // m/s, while "LeftShift" is held

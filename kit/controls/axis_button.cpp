@@ -1,9 +1,15 @@
 #include "kit/controls/axis_button.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
 
 namespace kit {
+
+void AxisButton::describe(engine::ClassBuilder<AxisButton>& c) {
+    c.field("axis", &AxisButton::axis).field("value", &AxisButton::value);
+}
 
 void AxisButton::onPointerDown(const engine::PointerEvent&) {
     pressed_ = world().service<engine::Input>().setAxis(axis, value);

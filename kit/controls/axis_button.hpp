@@ -11,9 +11,7 @@ namespace kit {
 // on-foot touch controls feed the same axes as the keyboard.
 class AxisButton : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<AxisButton>& c) {
-        c.field("axis", &AxisButton::axis).field("value", &AxisButton::value);
-    }
+    static void describe(engine::ClassBuilder<AxisButton>& c);
 
     std::string axis = "Vertical";  // or "Horizontal"
     float value = 1;

@@ -14,10 +14,7 @@ enum class ControlMode { simple = 1, touch = 2 };
 // controller derives from this and registers itself in ControlSlots.
 class MissionControls : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<MissionControls>& c) {
-        c.field("controlMode", &MissionControls::controlMode)
-            .field("getInVehicle", &MissionControls::getInVehicle);
-    }
+    static void describe(engine::ClassBuilder<MissionControls>& c);
 
     ControlMode controlMode = ControlMode::simple;
     // The get-in button: the kit shows it while the player stands at a door.

@@ -8,9 +8,7 @@ namespace kit {
 // The jump button of the on-screen controls; its click wiring calls "Jump".
 class JumpButton : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<JumpButton>& c) {
-        c.method("Jump", &JumpButton::jump);
-    }
+    static void describe(engine::ClassBuilder<JumpButton>& c);
 
     // Asks the character for one jump.
     void jump();

@@ -1,9 +1,15 @@
 #include "kit/hud/crosshair.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include "engine/ui/image.hpp"
 #include "engine/world/world.hpp"
 
 namespace kit {
+
+void Crosshair::describe(engine::ClassBuilder<Crosshair>& c) {
+    c.field("playerCamera", &Crosshair::playerCamera);
+}
 
 void Crosshair::awake() {
     image_ = getComponent<engine::Image>();

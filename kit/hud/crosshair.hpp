@@ -16,9 +16,7 @@ namespace kit {
 // shooting view.
 class Crosshair : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<Crosshair>& c) {
-        c.field("playerCamera", &Crosshair::playerCamera);
-    }
+    static void describe(engine::ClassBuilder<Crosshair>& c);
 
     engine::Handle<PlayerCamera> playerCamera;  // default: the scene's
 

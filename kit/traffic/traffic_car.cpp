@@ -1,5 +1,7 @@
 #include "kit/traffic/traffic_car.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,13 @@
 #include "kit/heading.hpp"
 
 namespace kit {
+
+void TrafficCar::describe(engine::ClassBuilder<TrafficCar>& c) {
+    c.field("path", &TrafficCar::path)
+        .field("speed", &TrafficCar::speed)
+        .field("startPoint", &TrafficCar::startPoint)
+        .field("safeDistance", &TrafficCar::safeDistance);
+}
 
 namespace {
 

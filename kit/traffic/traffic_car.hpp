@@ -20,12 +20,7 @@ namespace kit {
 // never shoves a body along the road.
 class TrafficCar : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<TrafficCar>& c) {
-        c.field("path", &TrafficCar::path)
-            .field("speed", &TrafficCar::speed)
-            .field("startPoint", &TrafficCar::startPoint)
-            .field("safeDistance", &TrafficCar::safeDistance);
-    }
+    static void describe(engine::ClassBuilder<TrafficCar>& c);
 
     engine::Handle<TrafficPath> path;
     float speed = 7;  // m/s

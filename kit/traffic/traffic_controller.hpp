@@ -12,9 +12,7 @@ namespace kit {
 // controller takes the vehicle camera from it.
 class TrafficController : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<TrafficController>& c) {
-        c.field("vehicleCamera", &TrafficController::vehicleCamera);
-    }
+    static void describe(engine::ClassBuilder<TrafficController>& c);
 
     engine::Handle<VehicleCamera> vehicleCamera;
 };

@@ -16,9 +16,7 @@ class TrafficCar;
 // that each can keep its distance from the one ahead without a search.
 class TrafficPath : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<TrafficPath>& c) {
-        c.field("points", &TrafficPath::points);
-    }
+    static void describe(engine::ClassBuilder<TrafficPath>& c);
 
     std::vector<glm::vec3> points;
 

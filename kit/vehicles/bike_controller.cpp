@@ -1,11 +1,19 @@
 #include "kit/vehicles/bike_controller.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
 
 namespace kit {
+
+void BikeController::describe(engine::ClassBuilder<BikeController>& c) {
+    c.base<VehicleController>()
+        .field("lean", &BikeController::lean)
+        .field("leanAngle", &BikeController::leanAngle);
+}
 
 void BikeController::start() {
     if (lean) upright_ = lean->transform().localRotation();

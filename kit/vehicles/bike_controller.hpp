@@ -11,11 +11,7 @@ namespace kit {
 // A bike: turns quicker than a car and leans its visual into the turn.
 class BikeController : public VehicleController {
 public:
-    static void describe(engine::ClassBuilder<BikeController>& c) {
-        c.base<VehicleController>()
-            .field("lean", &BikeController::lean)
-            .field("leanAngle", &BikeController::leanAngle);
-    }
+    static void describe(engine::ClassBuilder<BikeController>& c);
 
     BikeController() { turnRate = 90; }
 

@@ -7,7 +7,7 @@ namespace kit {
 // A car: the vehicle as it comes.
 class CarController : public VehicleController {
 public:
-    static void describe(engine::ClassBuilder<CarController>& c) { c.base<VehicleController>(); }
+    static void describe(engine::ClassBuilder<CarController>& c);
 };
 
 }  // namespace kit

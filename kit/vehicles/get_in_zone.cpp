@@ -1,5 +1,7 @@
 #include "kit/vehicles/get_in_zone.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
@@ -9,6 +11,10 @@
 #include "kit/vehicles/driving.hpp"
 
 namespace kit {
+
+void GetInZone::describe(engine::ClassBuilder<GetInZone>& c) {
+    c.field("vehicle", &GetInZone::vehicle);
+}
 
 namespace {
 

@@ -14,9 +14,7 @@ namespace kit {
 // get-in and get-out buttons do; in simple mode "E" toggles.
 class GetInZone : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<GetInZone>& c) {
-        c.field("vehicle", &GetInZone::vehicle);
-    }
+    static void describe(engine::ClassBuilder<GetInZone>& c);
 
     engine::Handle<VehicleController> vehicle;  // default: the nearest one above
 

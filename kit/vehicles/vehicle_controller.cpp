@@ -1,5 +1,7 @@
 #include "kit/vehicles/vehicle_controller.hpp"
 
+#include "engine/core/field_codec.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,18 @@
 #include "kit/vehicles/driving.hpp"
 
 namespace kit {
+
+void VehicleController::describe(engine::ClassBuilder<VehicleController>& c) {
+    c.field("maxSpeed", &VehicleController::maxSpeed)
+        .field("reverseSpeed", &VehicleController::reverseSpeed)
+        .field("acceleration", &VehicleController::acceleration)
+        .field("brakeDeceleration", &VehicleController::brakeDeceleration)
+        .field("turnRate", &VehicleController::turnRate)
+        .field("steerEase", &VehicleController::steerEase)
+        .field("shiftBoost", &VehicleController::shiftBoost)
+        .field("seat", &VehicleController::seat)
+        .field("exitPoint", &VehicleController::exitPoint);
+}
 
 namespace {
 

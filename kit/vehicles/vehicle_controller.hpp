@@ -18,17 +18,7 @@ namespace kit {
 // velocity only overrules the speed when something pushed or stopped it.
 class VehicleController : public engine::Component {
 public:
-    static void describe(engine::ClassBuilder<VehicleController>& c) {
-        c.field("maxSpeed", &VehicleController::maxSpeed)
-            .field("reverseSpeed", &VehicleController::reverseSpeed)
-            .field("acceleration", &VehicleController::acceleration)
-            .field("brakeDeceleration", &VehicleController::brakeDeceleration)
-            .field("turnRate", &VehicleController::turnRate)
-            .field("steerEase", &VehicleController::steerEase)
-            .field("shiftBoost", &VehicleController::shiftBoost)
-            .field("seat", &VehicleController::seat)
-            .field("exitPoint", &VehicleController::exitPoint);
-    }
+    static void describe(engine::ClassBuilder<VehicleController>& c);
 
     float maxSpeed = 16;                           // m/s
     float reverseSpeed = 6;                        // m/s

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/headless/headless.hpp"
+#include "engine/core/field_codec.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/time/time.hpp"

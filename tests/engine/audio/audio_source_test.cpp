@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_components.hpp"
 #include "engine/log/log.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/world/world.hpp"
 
 using namespace engine;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/tree_builder.hpp"
+#include "engine/core/field_codec.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/world/world.hpp"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/world/world.hpp"
 
 using namespace engine;

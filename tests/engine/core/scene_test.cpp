@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/world/world.hpp"
 

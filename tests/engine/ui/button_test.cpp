@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/ui/alpha_group.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/pointer.hpp"

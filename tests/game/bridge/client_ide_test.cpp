@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bridge_fixture.hpp"
+#include "engine/core/field_codec.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_message.hpp"

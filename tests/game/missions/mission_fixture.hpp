@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/audio_components.hpp"
+#include "engine/core/field_codec.hpp"
 #include "engine/log/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"

@@ -1,3 +1,4 @@
+#include "engine/core/field_codec.hpp"
 #include "engine/ui/pointer.hpp"
 #include "game/shell/button_anime.hpp"
 #include "game/shell/game_button.hpp"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio_components.hpp"
+#include "engine/core/field_codec.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/register_ui.hpp"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/field_codec_fwd.hpp"
+
+namespace engine {
+
+// A picture by resource path; headless, its native size is what matters.
+struct Sprite {
+    std::string path;
+    glm::vec2 size{0.f};
+    std::filesystem::path file;  // empty for sprites made in memory
+};
+
+// A sound by resource path; headless, a clip is its name and its length.
+struct AudioClip {
+    std::string path;
+    double length = 0;
+    std::filesystem::path file;
+};
+
+struct TextAsset {
+    std::string path;
+    std::string text;
+};
+
+// A template named by a field ("UI/MainPanel"), instantiated later by the game.
+struct TemplateRef {
+    std::string path;
+    explicit operator bool() const { return !path.empty(); }
+};
+
+template <>
+struct FieldCodec<const Sprite*> {
+    static void read(const Sprite*& out, const nlohmann::json& j, LoadContext& ctx);
+    static nlohmann::json write(const Sprite* v);
+};
+
+template <>
+struct FieldCodec<const AudioClip*> {
+    static void read(const AudioClip*& out, const nlohmann::json& j, LoadContext& ctx);
+    static nlohmann::json write(const AudioClip* v);
+};
+
+template <>
+struct FieldCodec<const TextAsset*> {
+    static void read(const TextAsset*& out, const nlohmann::json& j, LoadContext& ctx);
+    static nlohmann::json write(const TextAsset* v);
+};
+
+template <>
+struct FieldCodec<TemplateRef> {
+    static void read(TemplateRef& out, const nlohmann::json& j, LoadContext& ctx);
+    static nlohmann::json write(const TemplateRef& v);
+};
+
+}  // namespace engine
