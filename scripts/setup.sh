@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, then configures and builds.
-# Usage: scripts/setup.sh [build-folder] [--sanitize]   (default: build)
+# Usage: scripts/setup.sh [build-folder] [--sanitize] [-Dcmake-option...]   (default: build)
 #   --sanitize: clang with AddressSanitizer and UndefinedBehaviorSanitizer at -O1, the fuzz
 #               targets, no benchmarks (the build scripts/test.sh and scripts/fuzz.sh use).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build
 sanitize=
+options=()
 for arg in "$@"; do
   case "$arg" in
     --sanitize) sanitize=1 ;;
+    -D*) options+=("$arg") ;;
     *) build=$arg ;;
   esac
 done
 
 packages=(
-  build-essential cmake ninja-build pkg-config time clang-14 libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config time ccache clang-format python3 git clang-14
+  libclang-rt-14-dev
   nlohmann-json3-dev libglm-dev libsqlite3-dev libcurl4-openssl-dev libpng-dev libjpeg62-turbo-dev
   zlib1g-dev libstb-dev
   libbullet-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libtweeny-dev
@@ -34,11 +37,15 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >&2
 fi
 
+# ccache keeps compiled objects across builds and build folders.
+if command -v ccache >/dev/null; then
+  options+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 if [ -n "$sanitize" ]; then
   CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-    -DCITYMISSIONS_SANITIZE=ON -DCITYMISSIONS_BENCHMARKS=OFF >/dev/null
+    -DCITYMISSIONS_SANITIZE=ON -DCITYMISSIONS_BENCHMARKS=OFF "${options[@]}" >/dev/null
 else
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 fi
 cmake --build "$build" --parallel

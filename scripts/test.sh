@@ -18,7 +18,7 @@ run_tests() {
   fi
 }
 
-bash scripts/setup.sh build
+bash scripts/setup.sh build -DCITYMISSIONS_WARNINGS_AS_ERRORS=ON
 run_tests build
 [ "${1:-}" = --quick ] && exit 0
 

@@ -1,12 +1,11 @@
 #include "engine/audio/audio_source.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_events.hpp"
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/core/field_codec.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/log/log.hpp"
 #include "engine/time/time.hpp"

@@ -1,11 +1,10 @@
 #include "engine/graphics/camera.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/transform.hpp"
 

@@ -1,7 +1,6 @@
 #include "engine/graphics/light.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/core/transform.hpp"
 
 namespace engine {

@@ -1,11 +1,10 @@
 #include "engine/graphics/visual.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <array>
 #include <string>
 #include <utility>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene_tree.hpp"
 

@@ -1,12 +1,11 @@
 #include "engine/navigation/nav_agent.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/time/time.hpp"

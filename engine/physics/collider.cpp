@@ -1,9 +1,8 @@
 #include "engine/physics/collider.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <algorithm>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/physics/physics_world.hpp"

@@ -1,7 +1,6 @@
 #include "engine/ui/alpha_group.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/ui/unit_interval.hpp"
 
 namespace engine {

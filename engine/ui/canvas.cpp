@@ -1,10 +1,9 @@
 #include "engine/ui/canvas.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/ui/ui_screen.hpp"

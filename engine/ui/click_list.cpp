@@ -1,7 +1,6 @@
 #include "engine/ui/click_list.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/core/scene_tree.hpp"
 #include "engine/log/log.hpp"
 

@@ -1,7 +1,6 @@
 #include "engine/ui/image.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/core/game_object.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/unit_interval.hpp"

@@ -1,9 +1,8 @@
 #include "engine/ui/key_shortcut.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <algorithm>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/hit_test.hpp"

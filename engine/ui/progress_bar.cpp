@@ -1,10 +1,9 @@
 #include "engine/ui/progress_bar.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/ui/unit_interval.hpp"
 
 namespace engine {

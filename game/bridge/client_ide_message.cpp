@@ -1,9 +1,8 @@
 #include "game/bridge/client_ide_message.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <utility>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/json/read_json.hpp"
 #include "engine/world/world.hpp"

@@ -1,10 +1,9 @@
 #include "game/bridge/language_manager.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <cctype>
 #include <optional>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/world/world.hpp"
 
 namespace game {

@@ -1,7 +1,6 @@
 #include "game/missions/fader.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/tween/tween_manager.hpp"
 #include "engine/world/world.hpp"
 #include "game/missions/text_args.hpp"

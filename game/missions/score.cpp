@@ -1,7 +1,6 @@
 #include "game/missions/score.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/world/world.hpp"
 #include "game/shell/brawn_manager.hpp"
 

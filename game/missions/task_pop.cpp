@@ -1,9 +1,8 @@
 #include "game/missions/task_pop.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <utility>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/log/log.hpp"
 #include "game/missions/typed_text.hpp"
 

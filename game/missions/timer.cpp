@@ -1,11 +1,10 @@
 #include "game/missions/timer.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/world/world.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/missions/game_control.hpp"

@@ -1,7 +1,6 @@
 #include "game/missions/tutorial.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/missions/game_state.hpp"

@@ -1,9 +1,8 @@
 #include "game/panels/level_panel.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <charconv>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/rewarded_video.hpp"

@@ -1,7 +1,6 @@
 #include "game/panels/pause_panel.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/panels/mission_exit.hpp"

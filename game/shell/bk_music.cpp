@@ -1,9 +1,8 @@
 #include "game/shell/bk_music.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <algorithm>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/world/world.hpp"
 

@@ -1,7 +1,6 @@
 #include "game/shell/button_anime.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/tween/tween_manager.hpp"
 #include "engine/world/world.hpp"
 

@@ -1,7 +1,6 @@
 #include "game/shell/menu_dialog.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "game/bridge/ad_show.hpp"
 
 namespace game {

@@ -1,7 +1,6 @@
 #include "game/shell/privacy_gate.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_screen.hpp"
 #include "engine/world/world.hpp"

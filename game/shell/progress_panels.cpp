@@ -1,7 +1,6 @@
 #include "game/shell/progress_panels.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/shell/ui_manager.hpp"

@@ -1,7 +1,6 @@
 #include "kit/camera/player_camera.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/core/game_object.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/world/world.hpp"

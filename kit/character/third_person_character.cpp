@@ -1,9 +1,8 @@
 #include "kit/character/third_person_character.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <utility>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/input/input.hpp"

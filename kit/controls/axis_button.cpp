@@ -1,7 +1,6 @@
 #include "kit/controls/axis_button.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
 

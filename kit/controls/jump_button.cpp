@@ -1,7 +1,6 @@
 #include "kit/controls/jump_button.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "kit/controls/control_slots.hpp"
 
 namespace kit {

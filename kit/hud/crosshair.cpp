@@ -1,7 +1,6 @@
 #include "kit/hud/crosshair.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/ui/image.hpp"
 #include "engine/world/world.hpp"
 

@@ -1,10 +1,9 @@
 #include "kit/traffic/traffic_car.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/world/world.hpp"

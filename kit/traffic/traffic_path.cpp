@@ -1,9 +1,8 @@
 #include "kit/traffic/traffic_path.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <algorithm>
 
+#include "engine/core/field_codec.hpp"
 #include "kit/traffic/traffic_car.hpp"
 
 namespace kit {

@@ -1,10 +1,9 @@
 #include "kit/vehicles/bike_controller.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
 
 namespace kit {

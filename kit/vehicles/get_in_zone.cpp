@@ -1,7 +1,6 @@
 #include "kit/vehicles/get_in_zone.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
