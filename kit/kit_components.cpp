@@ -1,27 +1,23 @@
 #include "kit/kit_components.hpp"
 
-#include "engine/core/class_info.hpp"
-#include "kit/camera/player_camera.hpp"
-#include "kit/camera/vehicle_camera.hpp"
-#include "kit/character/third_person_character.hpp"
-#include "kit/controls/axis_button.hpp"
-#include "kit/controls/control_slots.hpp"
-#include "kit/controls/jump_button.hpp"
-#include "kit/hud/crosshair.hpp"
-#include "kit/traffic/traffic_car.hpp"
-#include "kit/traffic/traffic_controller.hpp"
-#include "kit/traffic/traffic_path.hpp"
-#include "kit/vehicles/bike_controller.hpp"
-#include "kit/vehicles/car_controller.hpp"
-#include "kit/vehicles/get_in_zone.hpp"
+#include "engine/content/engine_components.hpp"
+#include "kit/camera/register_camera.hpp"
+#include "kit/character/register_character.hpp"
+#include "kit/controls/register_controls.hpp"
+#include "kit/hud/register_hud.hpp"
+#include "kit/traffic/register_traffic.hpp"
+#include "kit/vehicles/register_vehicles.hpp"
 
 namespace kit {
 
 void registerComponents() {
-    engine::registerComponents<MissionControls, AxisButton, JumpButton, CarController,
-                               BikeController, GetInZone, ThirdPersonCharacter, PlayerCamera,
-                               VehicleCamera, TrafficController, TrafficPath, TrafficCar,
-                               Crosshair>();
+    engine::registerEngineComponents();
+    registerControlsComponents();
+    registerCameraComponents();
+    registerVehicleComponents();
+    registerCharacterComponents();
+    registerTrafficComponents();
+    registerHudComponents();
 }
 
 }  // namespace kit

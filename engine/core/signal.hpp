@@ -1,9 +1,31 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace engine {
+
+// A listener's tie to its signal: disconnects when it goes, so a listener kept
+// by a component ends with it. The signal must outlive it.
+class Connection {
+public:
+    Connection() = default;
+    explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
+    ~Connection() { reset(); }
+    Connection(Connection&& other) noexcept : disconnect_(std::exchange(other.disconnect_, {})) {}
+    Connection& operator=(Connection&& other) noexcept {
+        reset();
+        disconnect_ = std::exchange(other.disconnect_, {});
+        return *this;
+    }
+    void reset() {
+        if (auto disconnect = std::exchange(disconnect_, {})) disconnect();
+    }
+
+private:
+    std::function<void()> disconnect_;
+};
 
 // A list of listeners. Emitting walks a snapshot, so a listener may connect or
 // disconnect others while it runs.
@@ -16,6 +38,9 @@ public:
     Id connect(Listener listener) {
         listeners_.push_back({nextId_, std::move(listener)});
         return nextId_++;
+    }
+    [[nodiscard]] Connection scoped(Listener listener) {
+        return Connection([this, id = connect(std::move(listener))] { disconnect(id); });
     }
     void disconnect(Id id) {
         std::erase_if(listeners_, [id](const auto& e) { return e.id == id; });

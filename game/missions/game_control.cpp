@@ -1,12 +1,11 @@
 #include "game/missions/game_control.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/world/world.hpp"
 #include "game/bridge/forward.hpp"
 #include "game/missions/game_state.hpp"

@@ -21,7 +21,8 @@ bool showResult(engine::World& world, Result result) {
     auto& outcome = world.service<MissionOutcome>();
     if (outcome.decided || world.activeScene().leaving()) return false;
     outcome.decided = true;
-    UIManager::Instance(world).ShowPanel(result == Result::Won ? "WinPanel" : "LostPanel");
+    UIManager::Instance(world).ShowPanel(result == Result::Won ? Panels::WinPanel
+                                                               : Panels::LostPanel);
     return true;
 }
 

@@ -1,9 +1,8 @@
 #include "game/missions/triggers.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <utility>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/world/world.hpp"
 #include "game/missions/fader.hpp"

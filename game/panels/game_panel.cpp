@@ -1,7 +1,6 @@
 #include "game/panels/game_panel.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/world/world.hpp"
 #include "game/panels/pause_panel.hpp"
 #include "game/shell/button_click.hpp"
@@ -20,7 +19,7 @@ void GamePanel::describe(engine::ClassBuilder<GamePanel>& c) {
 void GamePanel::Init() {
     engine::World& w = world();
     onClick(pauseBtn, [&w] { UIManager::Instance(w).ShowPanel<PausePanel>(); });
-    onClick(settingBtn, [&w] { UIManager::Instance(w).ShowPanel("SettingPanel"); });
+    onClick(settingBtn, [&w] { UIManager::Instance(w).ShowPanel(Panels::SettingPanel); });
     onClick(jumpBtn, nullptr);
 }
 

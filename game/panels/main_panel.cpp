@@ -1,9 +1,8 @@
 #include "game/panels/main_panel.hpp"
 
-#include "engine/core/field_codec.hpp"
-
 #include <cstdint>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/channel.hpp"
@@ -67,20 +66,24 @@ void MainPanel::Init() {
         });
     onClick(privacyBtn, [&w] { AdShow::AdYscl(w); });
     onClick(moveBtn, [&w] { AdShow::AdMore(w); });
-    // Panels by class name: one not part of this build is logged as missing.
-    auto opens = [&w](const char* panel) {
+    // Panels by name: one not part of this build is logged as missing.
+    auto opens = [&w](PanelName panel) {
         return [&w, panel] { UIManager::Instance(w).ShowPanel(panel); };
     };
-    onClick(settingBtn, opens("SettingPanel"));
-    onClick(coinsBtn, opens("GetCoinsPanel"));
-    onClick(brawnBtn, opens("BrawnPanel"));
-    onClick(signBtn, opens("SignPanel"));
-    onClick(shopBtn, opens("ShopPanel"));
-    onClick(turnBtn, opens("TurnPanel_New"));
-    onClick(girdBtn, opens("GirdPanel"));
-    onClick(BigGiftBtn, opens("SummaGiftPanel"));
-    if (debugBtn) debugBtn->onClick.add(opens("GirdPanel"));  // the silent way in
+    onClick(settingBtn, opens(Panels::SettingPanel));
+    onClick(coinsBtn, opens(Panels::GetCoinsPanel));
+    onClick(brawnBtn, opens(Panels::BrawnPanel));
+    onClick(signBtn, opens(Panels::SignPanel));
+    onClick(shopBtn, opens(Panels::ShopPanel));
+    onClick(turnBtn, opens(Panels::TurnPanel_New));
+    onClick(girdBtn, opens(Panels::GirdPanel));
+    onClick(BigGiftBtn, opens(Panels::SummaGiftPanel));
+    if (debugBtn) debugBtn->onClick.add(opens(Panels::GirdPanel));  // the silent way in
 
+    walletChanged_ = BrawnManager::Instance(w).changed.scoped([this] {
+        ChangeCoins();
+        ChangeBrawn();
+    });
     ChangeCoins();
     ChangeBrawn();
 }
@@ -113,7 +116,7 @@ void MainPanel::GetBrawn() {
     auto whole = static_cast<std::int64_t>(timeSpan);
     if (brawnsTime)
         brawnsTime->text = std::to_string(whole / 60 % 60) + ":" + std::to_string(whole % 60);
-    if (wallet.regenerate(timeSpan)) ChangeBrawn();
+    wallet.regenerate(timeSpan);
 }
 
 }  // namespace game

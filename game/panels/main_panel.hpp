@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/signal.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "game/shell/base_panel.hpp"
@@ -35,9 +36,13 @@ public:
     void HidePanel(std::function<void()> cellBack) override;
     void update() override { GetBrawn(); }
 
+    // The wallet's displays; they follow its change signal from Init on.
     void ChangeCoins();
     void ChangeBrawn();
     void GetBrawn();
+
+private:
+    engine::Connection walletChanged_;
 };
 
 }  // namespace game

@@ -31,6 +31,7 @@ int BrawnManager::Coins() {
 void BrawnManager::setCoins(int value) {
     coins = value;
     store(CoinsPPName, value);
+    changed.emit();
 }
 
 void BrawnManager::AddCoins(int coinsNum) {
@@ -49,6 +50,7 @@ int BrawnManager::Brawns() {
 void BrawnManager::setBrawns(int value) {
     brawns = value;
     store(kBrawns, value);
+    changed.emit();
 }
 
 void BrawnManager::AddBrawnByTime(int brawnNum) {
@@ -79,6 +81,7 @@ int BrawnManager::Levels() {
 void BrawnManager::setLevels(int value) {
     levels = value;
     store(levelSaveName, value);
+    changed.emit();
 }
 
 void BrawnManager::NextLevel() {
@@ -94,6 +97,7 @@ void BrawnManager::applyFirstStartValues() {
     settings_.setString(kBrawnsTime, getBrawnsTime);
     settings_.setInt(levelSaveName, levels);
     store(kFirstStart, 1);
+    changed.emit();
 }
 
 double BrawnManager::elapsedSinceGrant() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/signal.hpp"
+
 namespace engine {
 class SettingsStore;
 class World;
@@ -13,10 +15,13 @@ namespace game {
 // The wallet: coins, brawn (one is spent per mission start, and it regrows
 // over real time up to a cap), unlocked levels, and the level being played.
 // Every value lives in the save store and is flushed right after each write.
-// One per game instance, made on first use.
+// One per game instance, made on first use. Every view of the wallet follows
+// `changed`, so whoever pays or grants needs to know none of them.
 class BrawnManager {
 public:
     explicit BrawnManager(engine::World& world);
+    BrawnManager(const BrawnManager&) = delete;
+    BrawnManager& operator=(const BrawnManager&) = delete;
     static BrawnManager& Instance(engine::World& world);
 
     static constexpr int BrawnsMax = 10;
@@ -53,6 +58,9 @@ public:
     // Grants every whole period in `elapsed` and restarts the stamp from now;
     // true when that happened. Otherwise keeps `elapsed` as nextGetBrawnsTime.
     bool regenerate(double elapsed);
+
+    // After coins, brawn or the unlocked levels change.
+    engine::Signal<> changed;
 
     int coins = 0;
     int brawns = -1;  // -1: not read yet

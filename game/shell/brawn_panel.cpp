@@ -1,10 +1,8 @@
 #include "game/shell/brawn_panel.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/world/world.hpp"
 #include "game/bridge/rewarded_video.hpp"
-#include "game/panels/main_panel.hpp"
 #include "game/shell/brawn_manager.hpp"
 #include "game/shell/button_click.hpp"
 #include "game/shell/ui_manager.hpp"
@@ -27,12 +25,9 @@ void BrawnPanel::GetBrawn() {
     engine::World& w = world();
     rewardedVideo(*this, "Brawns",
                   [&w] {
+                      // The menu's and the shop's brawn displays follow the wallet.
                       BrawnManager::Instance(w).AddBrawns(2);
-                      auto& ui = UIManager::Instance(w);
-                      if (auto* menu = ui.GetPanel<MainPanel>()) menu->ChangeBrawn();
-                      if (auto* shop = ui.GetPanel("ShopPanel"))
-                          shop->gameObject().sendMessage("ChangeBrawn");
-                      ui.HidePanel<BrawnPanel>();
+                      UIManager::Instance(w).HidePanel<BrawnPanel>();
                   },
                   {"恭喜成功领取2体力!", "Congratulations on successfully get 2 brawns!"},
                   {"领取体力失败!", "Failed to collect brawns!"});

@@ -1,13 +1,9 @@
 #include "game/shell/scene_scripts.hpp"
 
 #include "engine/core/field_codec.hpp"
-
 #include "engine/world/world.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
-#include "game/panels/game_panel.hpp"
-#include "game/panels/level_panel.hpp"
-#include "game/panels/main_panel.hpp"
 #include "game/shell/level_table.hpp"
 #include "game/shell/progress_panels.hpp"
 #include "game/shell/ui_manager.hpp"
@@ -29,16 +25,16 @@ void StartScene::start() {
 
 void MenuScene::start() {
     world().time().setTimeScale(1.f);
-    UIManager::Instance(world()).ShowPanel<MainPanel>();
+    UIManager::Instance(world()).ShowPanel(Panels::MainPanel);
     ClientIdeSystem::Control(world(), ClientIde::ReqOperate, 1);
 }
 
 void LoadScene::start() {
     world().time().setTimeScale(1.f);
     auto& ui = UIManager::Instance(world());
-    ui.HidePanel<MainPanel>();
-    ui.HidePanel<LevelPanel>();
-    ui.HidePanel<GamePanel>();
+    ui.HidePanel(Panels::MainPanel);
+    ui.HidePanel(Panels::LevelPanel);
+    ui.HidePanel(Panels::GamePanel);
     ui.ShowPanel<LoadPanel>();
     if (LoadPanel* load = ui.GetPanel<LoadPanel>())
         load->GoMain([self = engine::Handle<LoadScene>(this)] {
@@ -60,7 +56,7 @@ void LoadScene::levelstart() {
 void GameScene::awake() {
     // A mission starts with time running, whatever the scene before left it at.
     world().time().setTimeScale(1.f);
-    UIManager::Instance(world()).ShowPanel<GamePanel>();
+    UIManager::Instance(world()).ShowPanel(Panels::GamePanel);
 }
 
 void GameScene::start() {
@@ -72,11 +68,11 @@ void GameScene::ShowAd() {
 }
 
 void FDScene::start() {
-    UIManager::Instance(world()).ShowPanel("FDPanel");
+    UIManager::Instance(world()).ShowPanel(Panels::FDPanel);
 }
 
 void FDYScene::start() {
-    UIManager::Instance(world()).ShowPanel("FDYPanel");
+    UIManager::Instance(world()).ShowPanel(Panels::FDYPanel);
 }
 
 void DontDestroy::awake() {

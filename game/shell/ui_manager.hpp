@@ -8,6 +8,7 @@
 #include "engine/core/class_info.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
+#include "game/shell/panel_names.hpp"
 
 namespace engine {
 class World;
@@ -42,8 +43,13 @@ public:
         return dynamic_cast<T*>(GetPanel(keyOf<T>()));
     }
 
-    // By class name, for panels that may not be part of this build: a panel
-    // whose template is missing is logged and not created.
+    // By name, for panels that may not be part of this build: a panel whose
+    // template is missing is logged and not created.
+    BasePanel* ShowPanel(PanelName panel) { return ShowPanel(panel.str()); }
+    void HidePanel(PanelName panel) { HidePanel(panel.str()); }
+    BasePanel* GetPanel(PanelName panel) const { return GetPanel(panel.str()); }
+
+    // By any text, for tools that name a panel from outside.
     BasePanel* ShowPanel(std::string_view key);
     void HidePanel(std::string_view key);
     BasePanel* GetPanel(std::string_view key) const;

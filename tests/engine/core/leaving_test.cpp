@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/world/world.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/register_ui.hpp"
+#include "engine/world/world.hpp"
 
 using namespace engine;
 using nlohmann::json;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kit {
+
+// Makes the component classes of kit/hud/ known to content by name.
+void registerHudComponents();
+
+}  // namespace kit
