@@ -34,6 +34,15 @@ inline constexpr std::string_view vibShort = "onVibrateShort";
 inline constexpr std::string_view vibLong = "onVibrateLong";
 }  // namespace ClientIde
 
+// The receiver's callbacks, by which the host answers.
+namespace ClientIdeCallback {
+inline constexpr std::string_view VideoWatched = "callMsg";
+inline constexpr std::string_view VideoFailed = "callFail";
+inline constexpr std::string_view Channel = "callChannel";
+inline constexpr std::string_view PrivacyText = "callYSVal";
+inline constexpr std::string_view AcceptOperate = "callAcceptOperate";
+}  // namespace ClientIdeCallback
+
 // The operation types the host asks for through callAcceptOperate.
 namespace JOperate {
 inline constexpr std::string_view LBR = "Lucky bag rain";

@@ -7,14 +7,16 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/common/session.hpp"
 #include "app/desktop/host/dialog_layout.hpp"
 #include "app/desktop/host/privacy_notice.hpp"
 #include "engine/world/world.hpp"
+#include "game/bridge/client_ide.hpp"
 
 namespace desktop {
 
 namespace {
+
+namespace callbacks = game::ClientIdeCallback;
 
 constexpr double kToastShown = 2.5;  // seconds at full strength
 constexpr double kToastFade = 0.5;
@@ -78,30 +80,48 @@ std::string_view DevHost::words(std::string_view english, std::string_view chine
     return chinese_ ? chinese : english;
 }
 
-void DevHost::call(std::string_view method, std::string_view argument) {
+void DevHost::noteMessage(std::string_view method, std::string_view argument) {
     note("game  " + quoted(method, argument));
-    if (method == "ADShowVideo" || method == "TestADShowVideo") {
-        // A video that cannot show now is refused at once: its caller waits for an answer.
-        if (modal()) {
-            owe("callFail", "busy");
-            return;
-        }
-        videoTag_ = argument;
-        videoElapsed_ = 0;
-        open(Dialog::Video);
-    } else if (method == "ADShowAlert" || method == "ADShowTost") {
-        toasts_.push_back({std::string(argument)});
-    } else if (method == "ADShowQuit") {
-        open(Dialog::Quit);
-    } else if (method == "YinSiZhengCe") {
-        open(Dialog::Privacy);
-    } else if (method == "YinSiZhengCeVal") {
-        owe("callYSVal", std::string(privacyNotice(chinese_)));
-    } else if (method == "onChannelInfo") {
-        owe("callChannel", options_.channel);
-    } else if (method == "onReqOperate" && options_.operate) {
-        owe("callAcceptOperate", *options_.operate);
+}
+
+void DevHost::respond(app::HostRequest request, std::string_view argument) {
+    using app::HostRequest;
+    switch (request) {
+        case HostRequest::Video:
+            // A video that cannot show now is refused at once: its caller waits for an answer.
+            if (modal()) {
+                owe(std::string(callbacks::VideoFailed), "busy");
+                return;
+            }
+            videoTag_ = argument;
+            videoElapsed_ = 0;
+            open(Dialog::Video);
+            break;
+        case HostRequest::Alert:
+            toasts_.push_back({std::string(argument)});
+            break;
+        case HostRequest::Quit:
+            open(Dialog::Quit);
+            break;
+        case HostRequest::Privacy:
+            open(Dialog::Privacy);
+            break;
+        case HostRequest::PrivacyText:
+            owe(std::string(callbacks::PrivacyText), std::string(privacyNotice(chinese_)));
+            break;
+        case HostRequest::Channel:
+            owe(std::string(callbacks::Channel), options_.channel);
+            break;
+        case HostRequest::Operate:
+            if (options_.operate) owe(std::string(callbacks::AcceptOperate), *options_.operate);
+            break;
+        case HostRequest::Other:
+            break;
     }
+}
+
+void DevHost::noteAnswer(const Answer& answer) {
+    note("host  " + quoted(answer.callback, answer.argument.value_or("")));
 }
 
 void DevHost::openURL(std::string_view url) {
@@ -124,14 +144,10 @@ bool DevHost::videoWatched() const {
 
 void DevHost::closeVideo() {
     if (videoWatched())
-        owe("callMsg", "ok");
+        owe(std::string(callbacks::VideoWatched), "ok");
     else
-        owe("callFail", "skipped");
+        owe(std::string(callbacks::VideoFailed), "skipped");
     dialog_ = Dialog::None;
-}
-
-void DevHost::owe(std::string callback, std::string argument) {
-    owed_.push_back({std::move(callback), std::move(argument)});
 }
 
 void DevHost::note(std::string text) {
@@ -145,12 +161,7 @@ void DevHost::note(std::string text) {
 
 void DevHost::update(engine::World& world, double realSeconds) {
     now_ += realSeconds;
-    auto owed = std::exchange(owed_, {});
-    for (auto& answer : owed) {
-        note("host  " + quoted(answer.callback, answer.argument));
-        world.hostCalls().post({std::string(app::kHostReceiver), std::move(answer.callback),
-                                std::move(answer.argument)});
-    }
+    answerOwed(world);
     if (dialog_ == Dialog::Video)
         videoElapsed_ = std::min(videoElapsed_ + realSeconds, options_.videoSeconds);
     for (Toast& toast : toasts_) toast.age += realSeconds;

@@ -9,8 +9,8 @@
 
 #include <glm/glm.hpp>
 
+#include "app/common/host_side.hpp"
 #include "app/desktop/render/painter.hpp"
-#include "engine/host/host.hpp"
 
 namespace engine {
 class World;
@@ -22,7 +22,7 @@ namespace desktop {
 // app would (rewarded videos, alerts, its quit dialog, the privacy text) as
 // overlays drawn over the game, answers the channel request, and keeps a log
 // of every message.
-class DevHost final : public engine::HostInterface {
+class DevHost final : public app::HostSide {
 public:
     struct Options {
         std::string channel;                 // the text every "onChannelInfo" gets
@@ -36,7 +36,6 @@ public:
 
     explicit DevHost(Options options);
 
-    void call(std::string_view method, std::string_view argument) override;
     void openURL(std::string_view url) override;
 
     // Between frames, before the world's tick: posts the answers owed to
@@ -71,10 +70,6 @@ public:
 
 private:
     enum class Dialog { None, Video, Quit, Privacy };
-    struct Answer {
-        std::string callback;
-        std::string argument;
-    };
     struct Toast {
         std::string text;
         double age = 0;
@@ -86,7 +81,9 @@ private:
     bool videoWatched() const;
     void open(Dialog dialog);
     void closeVideo();
-    void owe(std::string callback, std::string argument);
+    void noteMessage(std::string_view method, std::string_view argument) override;
+    void respond(app::HostRequest request, std::string_view argument) override;
+    void noteAnswer(const Answer& answer) override;
     void note(std::string text);
     void pressButton(std::size_t index);
     DialogView dialogView() const;
@@ -101,7 +98,6 @@ private:
     Dialog dialog_ = Dialog::None;
     std::string videoTag_;
     double videoElapsed_ = 0;
-    std::vector<Answer> owed_;
     std::vector<Toast> toasts_;
     std::deque<std::string> log_;
     bool showLog_ = false;
