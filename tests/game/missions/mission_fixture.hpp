@@ -23,6 +23,7 @@
 #include "game/missions/timer.hpp"
 #include "game/shell/base_panel.hpp"
 #include "game/shell/ui_manager.hpp"
+#include "support/game_world.hpp"
 
 namespace missions_test {
 
@@ -65,22 +66,14 @@ public:
     int hidden = 0;
 };
 
-// Every message and opened link, as "name(param)" and "url".
-class HostRecorder : public engine::HostInterface {
-public:
-    void call(std::string_view method, std::string_view argument) override {
-        sent.push_back(std::string(method) + "(" + std::string(argument) + ")");
-    }
-    void openURL(std::string_view url) override { opened.emplace_back(url); }
-    std::vector<std::string> sent, opened;
-};
+using HostRecorder = support::RecordingHost;
 
 // A mission world: the game's classes, the shared canvas, stand-in result
 // panels, a host-bridge receiver, a recording host, and a build list whose
 // first scene ("Mission", empty) is loaded before the test builds in it.
 class MissionTest : public ::testing::Test {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
+    static constexpr double kFrame = support::kFrame;
 
     MissionTest() : resources_(std::make_shared<engine::Resources>()) {
         engine::registerUiComponents();
@@ -114,19 +107,12 @@ protected:
     }
 
     engine::World& world() { return *world_; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world_->tick(kFrame);
-    }
-    // Seconds of game time (at time scale 1) in frames of 1/60 s.
-    void wait(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
+    void frames(int n) { support::frames(*world_, n); }
+    void wait(double seconds) { support::wait(*world_, seconds); }
 
     const std::vector<std::string>& logged() const { return log_->lines(); }
     void clearLog() { log_->clear(); }
-    int logCount(std::string_view text) const {
-        int n = 0;
-        for (const auto& line : log_->lines()) n += line == text;
-        return n;
-    }
+    int logCount(std::string_view text) const { return support::countOf(log_->lines(), text); }
     int shownCount(std::string_view panel) const {
         int n = 0;
         for (const auto& name : shown) n += name == panel;

@@ -28,6 +28,7 @@
 #include "game/shell/brawn_panel.hpp"
 #include "game/shell/level_table.hpp"
 #include "game/shell/ui_manager.hpp"
+#include "support/game_world.hpp"
 
 namespace panels_test {
 
@@ -96,11 +97,8 @@ public:
         ASSERT_NE(ui().GetPanel<game::GamePanel>(), nullptr);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world().tick(1.0 / 60);
-    }
-    // Seconds of real time in frames of 1/60 s.
-    void wait(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
+    void frames(int n) { support::frames(world(), n); }
+    void wait(double seconds) { support::wait(world(), seconds); }
 
     void press(const engine::Handle<engine::Button>& button) {
         ASSERT_TRUE(button);

@@ -18,6 +18,7 @@
 #include "game/game_components.hpp"
 #include "game/shell/base_panel.hpp"
 #include "game/shell/ui_manager.hpp"
+#include "support/game_world.hpp"
 
 namespace shell_test {
 
@@ -37,14 +38,7 @@ public:
     static void describe(engine::ClassBuilder<OtherPanel>& c) { c.base<TestPanel>(); }
 };
 
-// Every message the game sends, as "name(param)".
-class HostRecorder : public engine::HostInterface {
-public:
-    void call(std::string_view method, std::string_view argument) override {
-        sent.push_back(std::string(method) + "(" + std::string(argument) + ")");
-    }
-    std::vector<std::string> sent;
-};
+using HostRecorder = support::RecordingHost;
 
 // A panel template of class `type`: the root, its "content" first child, and
 // whatever else the content holds.
@@ -88,16 +82,9 @@ protected:
         return *world_;
     }
     game::UIManager& ui() { return game::UIManager::Instance(world()); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world().tick(1.0 / 60);
-    }
-    // Seconds of real time in frames of 1/60 s.
-    void wait(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
-    int logCount(std::string_view text) const {
-        int n = 0;
-        for (const auto& line : log_->lines()) n += line == text;
-        return n;
-    }
+    void frames(int n) { support::frames(world(), n); }
+    void wait(double seconds) { support::wait(world(), seconds); }
+    int logCount(std::string_view text) const { return support::countOf(log_->lines(), text); }
     bool sent(std::string_view message) const {
         for (const auto& m : host.sent)
             if (m == message) return true;
