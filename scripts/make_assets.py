@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the front end's pictures and sounds under content/.
 
-    python3 scripts/make_assets.py
+    python3 scripts/make_assets.py [CONTENT_FOLDER]
 
 Pictures are small RGBA PNGs, sounds 16-bit mono WAVs at 22050 Hz. The output
 is the same on every run (no clock, no unseeded randomness), so the committed
@@ -10,13 +10,13 @@ files change only when this script does. Standard library only.
 
 import math
 import struct
+import sys
 import wave
 import zlib
 from pathlib import Path
 
 from seeded import Lcg
 
-CONTENT = Path(__file__).resolve().parent.parent / "content"
 RATE = 22050
 
 
@@ -369,13 +369,22 @@ def bgm():
 SOUNDS = {"Button": click, "FDBtn": coin_blip, "Win": win, "Lost": lost, "BGM": bgm}
 
 
+# Pictures and sounds cannot say at their top that they are made, so a note beside them does.
+NOTE = "The {kind} in this folder are made by scripts/make_assets.py: edit that, not them.\n"
+
+
 def main():
+    repository = Path(__file__).resolve().parent.parent
+    content = Path(sys.argv[1]) if len(sys.argv) > 1 else repository / "content"
+    for folder, kind in (("Pictures", "pictures"), ("Sounds", "sounds")):
+        (content / folder).mkdir(parents=True, exist_ok=True)
+        (content / folder / "GENERATED.md").write_text(NOTE.format(kind=kind), encoding="utf-8")
     for name, make in PICTURES.items():
         width, height, pixels = make()
-        write_png(CONTENT / "Pictures" / f"{name}.png", width, height, pixels)
+        write_png(content / "Pictures" / f"{name}.png", width, height, pixels)
     for name, make in SOUNDS.items():
-        write_wav(CONTENT / "Sounds" / f"{name}.wav", make())
-    total = sum(f.stat().st_size for f in CONTENT.rglob("*") if f.is_file())
+        write_wav(content / "Sounds" / f"{name}.wav", make())
+    total = sum(f.stat().st_size for f in content.rglob("*") if f.is_file())
     print(f"wrote {len(PICTURES)} pictures and {len(SOUNDS)} sounds; content/ is {total} bytes")
 
 

@@ -113,10 +113,16 @@ std::shared_ptr<Resources> Resources::loadFolder(const fs::path& root,
                     else
                         errors.push_back(relative + ": a scene name must be a text");
                 }
-            } else if (path.starts_with("scenes/")) {
-                resources->addScene(path.substr(7), std::move(*parsed.value));
             } else {
-                resources->addTemplate(path, std::move(*parsed.value));
+                // A generated file says so in a member of its own, which is not content.
+                nlohmann::json& data = *parsed.value;
+                if (auto it = data.find("generated");
+                    data.is_object() && it != data.end() && it->is_string())
+                    data.erase(it);
+                if (path.starts_with("scenes/"))
+                    resources->addScene(path.substr(7), std::move(data));
+                else
+                    resources->addTemplate(path, std::move(data));
             }
         } else if (ext == ".png") {
             auto size = pngSize(file);

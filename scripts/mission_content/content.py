@@ -109,8 +109,13 @@ def render(value, indent=0, lead=0):
     return "[\n" + ",\n".join(rows) + "\n" + " " * indent + "]"
 
 
+GENERATED = "made by scripts/make_scenes.py: edit that, not this file"
+
+
 def write(folder: Path, path, data):
-    """Writes a template ("Kit/Car") or a scene ("scenes/Level1") under folder."""
+    """Writes a template ("Kit/Car") or a scene ("scenes/Level1") under folder,
+    saying first that it is generated (the loader drops that member)."""
     target = folder / (path + ".json")
     target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_text(render(tidy(data)) + "\n", encoding="utf-8")
+    data = {"generated": GENERATED, **tidy(data)}
+    target.write_text(render(data) + "\n", encoding="utf-8")

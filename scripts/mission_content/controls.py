@@ -119,7 +119,8 @@ def controls_template():
                   children=[
                       obj("map", comp("Image", color=[0.2, 0.3, 0.22, 1]),
                           rect=rect(CENTRE, [0, 0], [480, 480]), children=map_roads(480, 8)),
-                      button("closeBtn", TOP_RIGHT, [-60, -60], [80, 80], [0.8, 0.25, 0.2, 1], "X",
+                      # Where the map button was: in the corner it covered the pause button.
+                      button("closeBtn", TOP_LEFT, [220, -50], [80, 80], [0.8, 0.25, 0.2, 1], "X",
                              on_click=[call("pauseclose")], sprite="Pictures/Circle"),
                   ])
     return obj("GameControl",
