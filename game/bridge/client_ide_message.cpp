@@ -126,36 +126,37 @@ void ClientIdeMessage::callAbPath(std::string_view paths) {
 }
 
 void ClientIdeMessage::abMask(std::string_view) {
-    forward(world(), "JADMask", "HideView");
+    forward(world(), Called::JADMask, "HideView");
 }
 
 void ClientIdeMessage::callAcceptOperate(std::string_view operation) {
-    forward(world(), "JOperateFunction", "AcceptOperate", operation);
+    forward(world(), Called::JOperateFunction, "AcceptOperate", operation);
 }
 
 void ClientIdeMessage::callIconNaviteData(std::string_view json) {
-    forward(world(), "KVXIconNaviteAdView", "Show", json);
+    forward(world(), Called::KVXIconNaviteAdView, "Show", json);
 }
 
 void ClientIdeMessage::IconSetActive(std::string_view active) {
-    forward(world(), "KVXIconNaviteAdView", "SetRootActive", active == "true" ? "true" : "false");
+    forward(world(), Called::KVXIconNaviteAdView, "SetRootActive",
+            active == "true" ? "true" : "false");
 }
 
 void ClientIdeMessage::hideIconNavite(std::string_view) {
-    forward(world(), "KVXIconNaviteAdView", "HideAndReset");
+    forward(world(), Called::KVXIconNaviteAdView, "HideAndReset");
 }
 
 void ClientIdeMessage::callSHowPP(std::string_view how) {
-    forward(world(), "JPrivacyPolicy", how == "jump" ? "openGame" : "showPPScene");
+    forward(world(), Called::JPrivacyPolicy, how == "jump" ? "openGame" : "showPPScene");
 }
 
 void ClientIdeMessage::callNaviteData(std::string_view json) {
     log().info("接受到调用命令================>");
-    forward(world(), "KVXNaviteAdView", "Show", json);
+    forward(world(), Called::KVXNaviteAdView, "Show", json);
 }
 
 void ClientIdeMessage::hideNavite(std::string_view) {
-    forward(world(), "KVXNaviteAdView", "HideAndReset");
+    forward(world(), Called::KVXNaviteAdView, "HideAndReset");
 }
 
 }  // namespace game

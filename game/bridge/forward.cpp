@@ -6,19 +6,19 @@
 
 namespace game {
 
-bool forward(engine::World& world, std::string_view className, std::string_view method,
+bool forward(engine::World& world, ClassName className, std::string_view method,
              std::string_view text) {
     engine::Component* target = nullptr;
     world.findFirst([&](engine::GameObject& o) {
-        target = o.getComponent(className);
+        target = o.getComponent(className.str());
         return target != nullptr;
     });
     if (!target) return false;
     if (const engine::MethodInfo* m = target->classInfo().method(method))
         m->call(*target, text);
     else
-        world.log().warning(std::string(className) + " has no method \"" + std::string(method) +
-                            "\"");
+        world.log().warning(std::string(className.str()) + " has no method \"" +
+                            std::string(method) + "\"");
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "game/class_names.hpp"
+
 namespace engine {
 class World;
 }
@@ -11,7 +13,7 @@ namespace game {
 // Calls a named method on the first live component of a class given by name,
 // so that the caller does not depend on that class (a view or facade that
 // may not be in this build or scene). False, doing nothing, when none is live.
-bool forward(engine::World& world, std::string_view className, std::string_view method,
+bool forward(engine::World& world, ClassName className, std::string_view method,
              std::string_view text = "");
 
 }  // namespace game

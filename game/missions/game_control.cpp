@@ -109,7 +109,7 @@ void GameControl::awake() {
 
 void GameControl::start() {
     if (runPageActions(world(), "ingamepage", 1))
-        forward(world(), "PlusButtonsAPIExample", "HideButtons");
+        forward(world(), Called::PlusButtonsAPIExample, "HideButtons");
     if (auto* traffic = world().findObjectOfType<kit::TrafficController>())
         vehicleCamera = traffic->vehicleCamera;
 }

@@ -7,7 +7,7 @@
 namespace game {
 
 bool runPageActions(engine::World& world, std::string_view page, int level) {
-    return forward(world, "gameConfigs", "runActions",
+    return forward(world, Called::gameConfigs, "runActions",
                    std::string(page) + " " + std::to_string(level));
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/class_info.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
-#include "game/shell/panel_names.hpp"
+#include "game/class_names.hpp"
 
 namespace engine {
 class World;

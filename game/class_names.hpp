@@ -5,20 +5,31 @@
 
 namespace game {
 
-// A panel class by its simple name: the panel manager's key, its template is
-// "UI/" + name. Only Panels below makes them, so a misspelt panel does not
-// compile, and a test checks that each names a registered panel class or one
-// that is still to be built.
-class PanelName {
+// The classes the game names in text: panels, which the panel manager shows
+// by class name, and the scripts that are called by class name so that their
+// callers need not depend on them (views and facades of other folders, or not
+// in this build). Only the lists below make these names, so a misspelt one
+// does not compile, and class_names_test checks that each names a registered
+// class or one still to be built.
+
+// A class name that only the list `List` can make.
+template <class List>
+class ListedName {
 public:
     constexpr std::string_view str() const { return name_; }
-    constexpr bool operator==(const PanelName&) const = default;
+    constexpr bool operator==(const ListedName&) const = default;
 
 private:
-    friend struct Panels;
-    consteval explicit PanelName(std::string_view name) : name_(name) {}
+    friend List;
+    consteval explicit ListedName(std::string_view name) : name_(name) {}
     std::string_view name_;
 };
+
+// A panel class by its simple name: the panel manager's key; its template is
+// "UI/" + name.
+using PanelName = ListedName<struct Panels>;
+// A component class called by its name (see forward()).
+using ClassName = ListedName<struct Called>;
 
 // Every panel the game shows or fetches by name.
 struct Panels {
@@ -49,6 +60,21 @@ struct Panels {
         PausePanel,    WinPanel,       LostPanel, SettingPanel, ExitPanel,  LogoutPanel,
         SignPanel,     FDPanel,        FDYPanel,  TipsPanel,    ShopPanel,  TurnPanel_New,
         GetCoinsPanel, SummaGiftPanel, GirdPanel};
+};
+
+// Every class the game calls by name.
+struct Called {
+    static constexpr ClassName JPrivacyPolicy{"JPrivacyPolicy"};
+    static constexpr ClassName JADMask{"JADMask"};
+    static constexpr ClassName JOperateFunction{"JOperateFunction"};
+    static constexpr ClassName KVXNaviteAdView{"KVXNaviteAdView"};
+    static constexpr ClassName KVXIconNaviteAdView{"KVXIconNaviteAdView"};
+    static constexpr ClassName gameConfigs{"gameConfigs"};
+    static constexpr ClassName PlusButtonsAPIExample{"PlusButtonsAPIExample"};
+
+    static constexpr std::array all = {
+        JPrivacyPolicy,      JADMask,     JOperateFunction,     KVXNaviteAdView,
+        KVXIconNaviteAdView, gameConfigs, PlusButtonsAPIExample};
 };
 
 }  // namespace game
