@@ -3,6 +3,7 @@
 #include "game/bridge/register_bridge.hpp"
 #include "game/missions/register_missions.hpp"
 #include "game/panels/register_panels.hpp"
+#include "game/services/register_services.hpp"
 #include "game/shell/register_shell.hpp"
 #include "kit/kit_components.hpp"
 
@@ -13,6 +14,7 @@ void registerComponents() {
     registerBridgeComponents();
     registerShellComponents();
     registerMissionComponents();
+    registerServicesComponents();
     registerPanelComponents();
 }
 

@@ -8,6 +8,9 @@
 #include "engine/resources/resources.hpp"
 #include "engine/settings/data_folder.hpp"
 #include "engine/settings/settings_store.hpp"
+#include "game/services/config_document.hpp"
+#include "game/services/local_game_configs.hpp"
+#include "game/services/service_settings.hpp"
 
 namespace app {
 
@@ -16,6 +19,15 @@ namespace {
 std::uint64_t seedFromClock() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// Problems of a services' settings file, each as "<file>: <where>: <what>".
+game::ServiceSettings readSettings(std::string_view text, const std::string& file,
+                                   std::vector<std::string>& problems) {
+    std::vector<std::string> errors;
+    game::ServiceSettings settings = game::readServiceSettings(text, errors);
+    for (const auto& e : errors) problems.push_back(file + ": " + e);
+    return settings;
 }
 
 }  // namespace
@@ -28,6 +40,8 @@ std::shared_ptr<const engine::Resources> loadContent(const std::filesystem::path
     // The game starts at the first scene of the build list; without one there is no game.
     if (resources->buildList().empty())
         problems.push_back("build.json: names no scene to start with");
+    if (const engine::TextAsset* settings = resources->text(game::ServiceSettings::kAsset))
+        readSettings(settings->text, std::string(game::ServiceSettings::kAsset) + ".txt", problems);
     {
         // Checked in an instance of its own, so a refused start leaves the data folder alone.
         engine::World scratch({.resources = resources});
@@ -50,6 +64,19 @@ std::unique_ptr<GameSession> GameSession::open(SessionOptions options,
                          ? options.content
                          : loadContent(options.contentDir.value_or(defaultContentDir()), errors);
     if (!resources) return nullptr;
+    // What the options give in place of the content's settings, and a document for
+    // the cross-promotion, must be readable too.
+    std::vector<std::string> problems;
+    std::optional<game::ServiceSettings> settings;
+    if (options.serviceSettings)
+        settings = readSettings(*options.serviceSettings, "--service-settings", problems);
+    std::string whyNot;
+    if (options.configDocument && !game::ConfigDocument::parse(*options.configDocument, whyNot))
+        problems.push_back("--config-document: " + whyNot);
+    if (!problems.empty()) {
+        errors.insert(errors.end(), problems.begin(), problems.end());
+        return nullptr;
+    }
 
     std::unique_ptr<GameSession> session(new GameSession());
     session->dataDir_ = engine::dataFolder("citymissions", options.dataDir);
@@ -67,6 +94,11 @@ std::unique_ptr<GameSession> GameSession::open(SessionOptions options,
     if (options.logSink) world.log().addSink(std::move(options.logSink));
     world.setHost(options.host);
     if (!storeProblem.empty()) world.log().warning("save store: " + storeProblem);
+    if (settings) game::ServiceSettings::use(world, std::move(*settings));
+    if (options.configDocument) {
+        engine::GameObject* facade = world.createObject("gameConfigs");
+        facade->addComponent<game::LocalGameConfigs>()->xmlparseNSetData(*options.configDocument);
+    }
     return session;
 }
 

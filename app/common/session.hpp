@@ -27,7 +27,11 @@ struct SessionOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<engine::LocalDateTime> now;
-    std::optional<std::string> language;    // a language tag: "en", "zh-CN"...
+    std::optional<std::string> language;  // a language tag: "en", "zh-CN"...
+    // The services' settings, in place of the content's file; a configuration
+    // document (XML) for a local facade to hold. Both as text.
+    std::optional<std::string> serviceSettings;
+    std::optional<std::string> configDocument;
     engine::HostInterface* host = nullptr;  // must outlive the session; null: no host
     engine::Log::Sink logSink;              // attached before anything is logged
 };

@@ -42,6 +42,13 @@ void releaseKeys(engine::Input& input) {
     for (std::string_view key : engine::Input::keyNames()) input.setKey(key, false);
 }
 
+// Tells every script that cares that the app went to the background or came back.
+void applicationPaused(engine::World& world, bool paused) {
+    world.forEachObject([paused](engine::GameObject& o) {
+        o.sendMessage("OnApplicationPause", paused ? "true" : "false");
+    });
+}
+
 // A person plays: the development host answers, the mouse is the finger.
 int play(Front& front, const Options& options, FrameStats& stats, std::ostream& err) {
     std::string language = options.game.language.value_or(app::languageFromLocale());
@@ -53,6 +60,8 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
                                            .seed = options.game.seed,
                                            .now = options.game.now,
                                            .language = language,
+                                           .serviceSettings = options.game.serviceSettings,
+                                           .configDocument = options.game.configDocument,
                                            .host = &host},
                                           errors);
     if (!session) {
@@ -83,8 +92,10 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
                         focused = false;
                         finger.cancel();
                         releaseKeys(input);
+                        applicationPaused(world, true);
                     } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                         focused = true;
+                        applicationPaused(world, false);
                     }
                     break;
                 case SDL_MOUSEMOTION:
@@ -105,6 +116,8 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
                     if (event.key.repeat) break;
                     if (event.key.keysym.scancode == SDL_SCANCODE_F1) {
                         host.toggleLog();
+                    } else if (event.key.keysym.scancode == SDL_SCANCODE_F2) {
+                        host.deliverNotification(world);
                     } else if (auto key = gameKey(event.key.keysym.scancode)) {
                         if (*key == "Escape" && host.escape()) break;
                         if (!host.modal()) input.setKey(*key, true);

@@ -15,7 +15,8 @@ const char* const kUsage =
     "  --screenshot DIR       where a script's \"screenshot NAME\" commands save NAME.png\n"
     "  --stats                print frame figures as JSON when the window closes\n"
     "  --data-dir DIR, --seed N, --lang en|zh, --now \"YYYY-MM-DD HH:MM:SS\",\n"
-    "  --channel JSON|@FILE, --operate TYPE, --video yes|no|hold, --content DIR\n"
+    "  --channel JSON|@FILE, --operate TYPE, --video yes|no|hold, --content DIR,\n"
+    "  --service-settings FILE, --config-document FILE\n"
     "                         as for the headless driver (--video only for scripts:\n"
     "                         playing, the person watches or skips the video)\n";
 

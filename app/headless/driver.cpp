@@ -13,6 +13,7 @@
 #include "engine/input/input.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "engine/ui/pointer.hpp"
+#include "game/services/push_service.hpp"
 
 namespace headless {
 
@@ -79,6 +80,7 @@ const Driver::Command* Driver::command(std::string_view name) {
         {"axis", 2, 2, "axis NAME VALUE", &Driver::axis},
         {"call", 2, 3, "call SELECTOR METHOD [ARG]", &Driver::call},
         {"host", 1, 2, "host CALLBACK [ARG]", &Driver::host},
+        {"push", 2, 3, "push opened|received MESSAGE [DATA]", &Driver::push},
         {"teleport", 2, 4, "teleport SELECTOR X Y Z | teleport SELECTOR SELECTOR",
          &Driver::teleport},
         {"clock", 1, 1, "clock +SECONDS | clock \"YYYY-MM-DD HH:MM:SS\"", &Driver::clock},
@@ -115,6 +117,8 @@ bool Driver::open(std::vector<std::string>& errors) {
             .seed = options_.seed,
             .now = options_.now,
             .language = options_.language,
+            .serviceSettings = options_.serviceSettings,
+            .configDocument = options_.configDocument,
             .host = &host_,
             .logSink =
                 [this](engine::LogLevel, std::string_view text) {
@@ -139,7 +143,8 @@ int Driver::run(std::istream& commands) {
     int status = 0;
     int lineNumber = 0;
     std::string line;
-    while (!quitting_ && !(presenter_ && presenter_->closed()) && std::getline(commands, line)) {
+    while (!quitting_ && !host_.quitRequested() && !(presenter_ && presenter_->closed()) &&
+           std::getline(commands, line)) {
         ++lineNumber;
         if (line.ends_with('\r')) line.pop_back();
         Tokens tokens = tokenize(line);
@@ -271,6 +276,22 @@ void Driver::host(const Args& a) {
     if (a.size() > 2) argument = a[2];
     if (!host_.post(world(), a[1], std::move(argument)))
         throw CommandError("the game's queue of host calls is full");
+}
+
+// A notification as the push service hands it over: opened by the player from
+// outside the game, or received while the game is in the foreground.
+void Driver::push(const Args& a) {
+    if (a[1] != "opened" && a[1] != "received")
+        throw CommandError("usage: push opened|received MESSAGE [DATA]");
+    std::optional<game::PushData> data;
+    if (a.size() > 3) {
+        data = game::readPushData(a[3]);
+        if (!data) throw CommandError("the data is not a JSON object: " + a[3]);
+    }
+    out_.write("push", {{"event", a[1]},
+                        {"message", a[2]},
+                        {"data", data ? nlohmann::ordered_json(*data) : nullptr}});
+    game::PushService::of(world()).deliver({a[2], std::move(data), a[1] == "received"});
 }
 
 void Driver::teleport(const Args& a) {

@@ -66,6 +66,7 @@ private:
     void axis(const Args& a);
     void call(const Args& a);
     void host(const Args& a);
+    void push(const Args& a);
     void teleport(const Args& a);
     void clock(const Args& a);
     void get(const Args& a);

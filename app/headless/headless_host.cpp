@@ -20,6 +20,11 @@ void HeadlessHost::openURL(std::string_view url) {
     out_.write("log", {{"text", "open URL " + std::string(url)}});
 }
 
+void HeadlessHost::quit() {
+    out_.write("log", {{"text", "quit"}});
+    quit_ = true;
+}
+
 void HeadlessHost::respond(app::HostRequest request, std::string_view) {
     switch (request) {
         case app::HostRequest::Video:

@@ -26,6 +26,9 @@ public:
     std::function<void(std::string_view method, std::string_view argument)> heard;
     // Reported as a log line: a headless run opens nothing.
     void openURL(std::string_view url) override;
+    // Reported as a log line; the run ends after the command that led to it.
+    void quit() override;
+    bool quitRequested() const { return quit_; }
 
     // Posts the answers owed so far to the host-bridge receiver.
     void answerPending(engine::World& world) { answerOwed(world); }
@@ -44,6 +47,7 @@ private:
     std::string channel_;
     std::optional<std::string> operate_;
     JsonLines& out_;
+    bool quit_ = false;
 };
 
 }  // namespace headless

@@ -17,7 +17,11 @@ const char* const kUsage =
     "  --channel JSON|@FILE   the text answered to every \"onChannelInfo\" (default: empty)\n"
     "  --operate TYPE         answer every \"onReqOperate\" with callAcceptOperate(TYPE)\n"
     "  --content DIR          content folder, for development (default: $CITYMISSIONS_CONTENT\n"
-    "                         or the repository's content/)\n";
+    "                         or the repository's content/)\n"
+    "  --service-settings FILE  the services' settings (endpoints, promo codes, push ids,\n"
+    "                         store links, game-services ids) in place of the content's\n"
+    "  --config-document FILE   a configuration document (XML) for the cross-promotion,\n"
+    "                         held by a local facade (default: none, as on a device)\n";
 
 namespace {
 
@@ -106,6 +110,16 @@ const OptionSpec kOptions[] = {
      [](Options& o, const std::string& v) {
          o.operate = v;
          return std::string();
+     }},
+    {"--service-settings",
+     [](Options& o, const std::string& v) {
+         o.serviceSettings = readFile(v);
+         return o.serviceSettings ? std::string() : "--service-settings: cannot read " + v;
+     }},
+    {"--config-document",
+     [](Options& o, const std::string& v) {
+         o.configDocument = readFile(v);
+         return o.configDocument ? std::string() : "--config-document: cannot read " + v;
      }},
 };
 

@@ -27,8 +27,10 @@ struct Options {
     std::optional<std::string> language;  // a language tag
     std::optional<engine::LocalDateTime> now;
     VideoAnswer video = VideoAnswer::Yes;
-    std::string channel;                 // the text every "onChannelInfo" gets
-    std::optional<std::string> operate;  // what "onReqOperate" gets, if anything
+    std::string channel;                         // the text every "onChannelInfo" gets
+    std::optional<std::string> operate;          // what "onReqOperate" gets, if anything
+    std::optional<std::string> serviceSettings;  // a file's text, in place of the content's
+    std::optional<std::string> configDocument;   // a file's text, given to a local facade
 };
 
 struct ParsedOptions {

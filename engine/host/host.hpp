@@ -19,6 +19,9 @@ public:
     // The platform's open-URL operation (store pages, links); a host that
     // cannot open links ignores it.
     virtual void openURL(std::string_view) {}
+    // The platform's quit operation: the player leaves the app. A host that
+    // cannot end its app ignores it.
+    virtual void quit() {}
 };
 
 // A host that hears nothing: the game runs alone.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -10,11 +11,15 @@
 
 namespace engine {
 
-// A picture by resource path; headless, its native size is what matters.
+struct Picture;
+
+// A picture by resource path; headless, its native size is what matters. A
+// sprite made in memory (a downloaded picture) has its pixels instead of a file.
 struct Sprite {
     std::string path;
     glm::vec2 size{0.f};
     std::filesystem::path file;  // empty for sprites made in memory
+    std::shared_ptr<const Picture> pixels;
 };
 
 // A sound by resource path; headless, a clip is its name and its length.

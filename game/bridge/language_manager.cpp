@@ -50,7 +50,12 @@ void LanguageManager::awake() {
 }
 
 void LanguageManager::ChangLanguge() {
-    log().info("Language: " + std::string(nameOf(mLanguage(world()))));
+    Language language = mLanguage(world());
+    log().info("Language: " + std::string(nameOf(language)));
+    world().forEachObject([language](engine::GameObject& object) {
+        for (LanguageDependent* c : object.getComponents<LanguageDependent>())
+            c->ChangLanguage(language);
+    });
 }
 
 }  // namespace game

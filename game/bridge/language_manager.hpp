@@ -18,6 +18,14 @@ std::string_view nameOf(Language language);
 // Chinese for any "zh" tag ("zh", "zh-CN", "zh-TW", "zh_Hans"...), else English.
 Language languageOfTag(std::string_view systemLanguage);
 
+// A component whose pictures or words follow the display language; the
+// language manager tells every one of them, active or not, when it changes.
+class LanguageDependent {
+public:
+    virtual ~LanguageDependent() = default;
+    virtual void ChangLanguage(Language language) = 0;
+};
+
 // Keeps itself across scene loads and fixes the display language from the
 // device's language when the first one of a world wakes.
 class LanguageManager : public engine::Component {

@@ -1,11 +1,10 @@
 #include "game/missions/game_control.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
-#include <cstdio>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/web/url.hpp"
 #include "engine/world/world.hpp"
 #include "game/bridge/forward.hpp"
 #include "game/missions/game_state.hpp"
@@ -20,22 +19,6 @@
 namespace game {
 
 namespace {
-
-// A text as it may stand in a URL's query: unreserved characters as they are,
-// every other byte as %XX.
-std::string percentEncoded(std::string_view text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            out += escaped;
-        }
-    }
-    return out;
-}
 
 std::string shortest(float value) {
     char text[32];
@@ -260,14 +243,14 @@ void GameControl::ShowAd() {
 void GameControl::Rate() {
     click();
     log().info("Rate");
-    world().host().openURL(storeSite + "/store/apps/details?id=" + percentEncoded(packageId) +
-                           "&hl=en");
+    world().host().openURL(
+        storeSite + "/store/apps/details?id=" + engine::percentEncoded(packageId) + "&hl=en");
 }
 
 void GameControl::Mg() {
     click();
     log().info("Moregames");
-    world().host().openURL("market://search?q=pub:" + percentEncoded(publisherName));
+    world().host().openURL("market://search?q=pub:" + engine::percentEncoded(publisherName));
 }
 
 void GameControl::LCShare() {

@@ -11,6 +11,7 @@
 #include "app/desktop/host/privacy_notice.hpp"
 #include "engine/world/world.hpp"
 #include "game/bridge/client_ide.hpp"
+#include "game/services/push_service.hpp"
 
 namespace desktop {
 
@@ -131,6 +132,19 @@ void DevHost::openURL(std::string_view url) {
         options_.openLink(link);
     else if (SDL_OpenURL(link.c_str()) != 0)
         note("open failed: " + std::string(SDL_GetError()));
+}
+
+void DevHost::deliverNotification(engine::World& world) {
+    game::PushNotification notification{
+        std::string(words("500 coins are waiting for you", "500 金币等你来领")),
+        game::PushData{{"coins", "500"}}, false};
+    note("push  opened \"" + notification.message + "\" {\"coins\": \"500\"}");
+    game::PushService::of(world).deliver(std::move(notification));
+}
+
+void DevHost::quit() {
+    note("quit");
+    quit_ = true;
 }
 
 // One dialog at a time: a request while one is up opens nothing.

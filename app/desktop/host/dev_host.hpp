@@ -37,6 +37,7 @@ public:
     explicit DevHost(Options options);
 
     void openURL(std::string_view url) override;
+    void quit() override;
 
     // Between frames, before the world's tick: posts the answers owed to
     // `world` in the order they became due, runs the video's countdown and ages
@@ -60,6 +61,9 @@ public:
     void saveFailed();
 
     void toggleLog() { showLog_ = !showLog_; }
+    // A notification, as the push service hands over one that the player opened
+    // from outside the game: 500 coins.
+    void deliverNotification(engine::World& world);
     bool quitRequested() const { return quit_; }
 
     void draw(Painter& painter) const;

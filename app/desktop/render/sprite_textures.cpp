@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/web/picture.hpp"
@@ -11,22 +12,18 @@ namespace desktop {
 
 namespace {
 
-std::optional<GlTexture> load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> encoded{std::istreambuf_iterator<char>(in), {}};
-    auto picture = engine::decodePicture(encoded);
-    if (!picture) return std::nullopt;
-    std::uint8_t* p = picture->rgba.data();
-    for (std::size_t i = 0; i < picture->rgba.size(); i += 4, p += 4)
+GlTexture upload(engine::Picture picture) {
+    std::uint8_t* p = picture.rgba.data();
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4, p += 4)
         for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * p[3] + 127) / 255);
 
     GlTexture texture;
     glBindTexture(GL_TEXTURE_2D, texture.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    // Files store their top row first: the texture's v runs down the picture.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->width, picture->height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, picture->rgba.data());
+    // Pictures store their top row first: the texture's v runs down the picture.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, picture.rgba.data());
     // The game's pictures are drawn about their own size or larger: no mipmaps,
     // whose sampling costs a software renderer more for no gain here.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -36,7 +33,28 @@ std::optional<GlTexture> load(const std::filesystem::path& file) {
     return texture;
 }
 
+std::optional<GlTexture> load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> encoded{std::istreambuf_iterator<char>(in), {}};
+    auto picture = engine::decodePicture(encoded);
+    if (!picture) return std::nullopt;
+    return upload(std::move(*picture));
+}
+
 }  // namespace
+
+GLuint SpriteTextures::texture(const engine::Sprite& sprite) {
+    if (!sprite.file.empty()) return texture(sprite.file);
+    const engine::Picture* picture = sprite.pixels.get();
+    if (!picture || picture->width <= 0 || picture->height <= 0 ||
+        picture->rgba.size() != std::size_t(picture->width) * picture->height * 4)
+        return 0;
+    std::erase_if(uploaded_, [](const auto& entry) { return entry.second.pixels.expired(); });
+    auto it = uploaded_.find(picture);
+    if (it == uploaded_.end())
+        it = uploaded_.emplace(picture, Uploaded{sprite.pixels, upload(*picture)}).first;
+    return it->second.texture.id();
+}
 
 GLuint SpriteTextures::texture(const std::filesystem::path& file) {
     auto it = textures_.find(file);

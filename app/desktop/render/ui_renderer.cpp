@@ -115,8 +115,7 @@ void UiRenderer::drawText(std::string_view text, const engine::UiRect& box, floa
 void UiRenderer::addImage(const engine::DrawItem& item) {
     auto* image = dynamic_cast<const engine::Image*>(item.graphic);
     GLuint texture = 0;
-    if (image && image->sprite && !image->sprite->file.empty())
-        texture = sprites_.texture(image->sprite->file);
+    if (image && image->sprite) texture = sprites_.texture(*image->sprite);
     // Filled from the left: the box and the picture are cut at the same place.
     engine::UiRect rect = item.rect;
     rect.max.x = rect.min.x + rect.size().x * item.fill;

@@ -18,9 +18,8 @@ namespace {
 const std::set<std::string_view> kPanelsNotBuiltYet = {
     "SettingPanel", "ExitPanel", "LogoutPanel",   "SignPanel",     "FDPanel",        "FDYPanel",
     "TipsPanel",    "ShopPanel", "TurnPanel_New", "GetCoinsPanel", "SummaGiftPanel", "GirdPanel"};
-const std::set<std::string_view> kCalledNotBuiltYet = {"JADMask",         "JOperateFunction",
-                                                       "KVXNaviteAdView", "KVXIconNaviteAdView",
-                                                       "gameConfigs",     "PlusButtonsAPIExample"};
+const std::set<std::string_view> kCalledNotBuiltYet = {"JADMask", "JOperateFunction",
+                                                       "KVXNaviteAdView", "KVXIconNaviteAdView"};
 
 TEST(ClassNames, EachPanelIsARegisteredPanelWithItsTemplateOrNotBuiltYet) {
     game::registerComponents();
