@@ -10,6 +10,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace engine::webtest {
 
@@ -41,6 +43,8 @@ private:
 //   /chunked        kChunkedSize bytes with no Content-Length
 //   /stall          answers only once the gate opens
 //   /to-file        redirects to a file:// URL
+//   any other path  what answer() put there, else 404
+// Every request's target (path and query, as sent) is kept, in order.
 class LoopbackServer {
 public:
     static constexpr std::size_t kGatedSize = 4 << 20;
@@ -85,6 +89,22 @@ public:
         server_.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("file:///etc/passwd");
         });
+        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(mutex_);
+            auto found = answers_.find(request.path);
+            if (found == answers_.end()) {
+                response.status = 404;
+                return;
+            }
+            response.status = found->second.first;
+            response.set_content(found->second.second, "text/plain");
+        });
+        server_.set_pre_routing_handler(
+            [this](const httplib::Request& request, httplib::Response&) {
+                std::lock_guard lock(mutex_);
+                requests_.push_back(request.target);
+                return httplib::Server::HandlerResponse::Unhandled;
+            });
         port_ = server_.bind_to_any_port("127.0.0.1");
         // Bound already, so connections queue in the kernel even before the loop starts.
         thread_ = std::thread([this] {
@@ -108,6 +128,17 @@ public:
         files_[name] = std::move(body);
     }
 
+    // Answers GET `path` with `status` and `body`.
+    void answer(const std::string& path, int status, std::string body = "") {
+        std::lock_guard lock(mutex_);
+        answers_[path] = {status, std::move(body)};
+    }
+
+    std::vector<std::string> requests() const {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
     std::string url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
@@ -123,8 +154,10 @@ private:
     std::promise<void> loopEnded_;
     std::thread thread_;
     std::string gatedBody_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::map<std::string, std::string> files_;
+    std::map<std::string, std::pair<int, std::string>> answers_;
+    std::vector<std::string> requests_;
 };
 
 }  // namespace engine::webtest
