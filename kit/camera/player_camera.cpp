@@ -31,6 +31,11 @@ void PlayerCamera::awake() {
 
 void PlayerCamera::start() {
     if (!target) target = world().findWithTag("Player");
+    // The game's native facade, if one is live, runs its in-game page actions. The kit
+    // knows the facade only by its class's name.
+    engine::GameObject* facade = world().findFirst(
+        [](engine::GameObject& o) { return o.getComponent("gameConfigs") != nullptr; });
+    if (facade) facade->sendMessage("runActions", "ingamepage 2");
 }
 
 void PlayerCamera::lateUpdate() {

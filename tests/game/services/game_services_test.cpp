@@ -6,6 +6,7 @@
 #include "game/services/gs_config.hpp"
 #include "game/services/language_components.hpp"
 #include "game/services/plus_buttons.hpp"
+#include "kit/camera/player_camera.hpp"
 #include "services_fixture.hpp"
 
 namespace {
@@ -162,6 +163,18 @@ TEST(LanguageComponents, TheLanguageManagerSwitchesEveryComponentActiveOrNot) {
     manager->ChangLanguge();
     EXPECT_EQ(image->sprite, &chinese);
     EXPECT_EQ(hidden.text, "不");  // corrected only once it is enabled
+}
+
+using PageActionsTest = services_test::ServicesTest;
+
+TEST_F(PageActionsTest, ThePlayerCameraRunsTheInGamePageActionsOfALiveFacade) {
+    world->createObject("Camera")->addComponent<kit::PlayerCamera>();
+    frame();
+    EXPECT_FALSE(logged->contains("gameConfigs: runActions ingamepage 2"));
+    facade();
+    world->createObject("Camera")->addComponent<kit::PlayerCamera>();
+    frame();
+    EXPECT_TRUE(logged->contains("gameConfigs: runActions ingamepage 2"));
 }
 
 }  // namespace
