@@ -85,8 +85,8 @@ void ImageLoader::start() {
         closeButton->onClick.add([self] {
             if (self) self->menuClickFun();
         });
-    if (adPicture)
-        if (auto* button = adPicture->getComponent<engine::Button>())
+    if (adView)
+        if (auto* button = adView->getComponent<engine::Button>())
             button->onClick.add([self] {
                 if (self) self->tapThrough();
             });

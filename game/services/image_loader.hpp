@@ -24,9 +24,9 @@ namespace game {
 
 // The menu image ad on the loader scene: before the menu scene loads it may
 // download an ad picture, shows it with a close button and a download bar,
-// and offers a tap-through link. The ad picture is shown in `adView` (a
-// canvas without a scaler, so the close button's place is in screen pixels),
-// the picture itself in `adPicture`, which a tap opens.
+// and offers a tap-through link. The ad is shown in `adView` (a canvas without a
+// scaler, so the close button's place is in screen pixels), its picture in
+// `adPicture`; a tap anywhere on the view but on the close button opens the ad.
 class ImageLoader : public engine::Component {
 public:
     static void describe(engine::ClassBuilder<ImageLoader>& c);

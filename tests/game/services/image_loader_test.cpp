@@ -33,21 +33,20 @@ protected:
                           {"closeButton", "adView/closeButton"}};
         component.update(fields);
         Json full = {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}};
-        Json data = {{"name", "ImageLoader"},
-                     {"components", {component}},
-                     {"children",
-                      {{{"name", "bar"}, {"scale", {1, 0.5, 2}}},
-                       {{"name", "adView"},
-                        {"active", false},
-                        {"rect", full},
-                        {"components", {{{"type", "Canvas"}, {"sortingOrder", 100}}}},
-                        {"children",
-                         {{{"name", "picture"},
-                           {"rect", full},
-                           {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}},
-                          {{"name", "closeButton"},
-                           {"rect", Json::object()},
-                           {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}}}}}}}};
+        Json data = {
+            {"name", "ImageLoader"},
+            {"components", {component}},
+            {"children",
+             {{{"name", "bar"}, {"scale", {1, 0.5, 2}}},
+              {{"name", "adView"},
+               {"active", false},
+               {"rect", full},
+               {"components", {{{"type", "Canvas"}, {"sortingOrder", 100}}, {{"type", "Button"}}}},
+               {"children",
+                {{{"name", "picture"}, {"rect", full}, {"components", {{{"type", "Image"}}}}},
+                 {{"name", "closeButton"},
+                  {"rect", Json::object()},
+                  {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}}}}}}}};
         engine::GameObject* object = world->instantiateData(data);
         frame();
         return *object->getComponent<game::ImageLoader>();
