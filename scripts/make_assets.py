@@ -51,6 +51,13 @@ def over(top, bottom):
     return tuple((top[i] * ta + bottom[i] * ba * (1 - ta)) / a for i in range(3)) + (a,)
 
 
+def bounded(inside, box):
+    """A shape that is nowhere outside box = (x0, y0, x1, y1), which render uses
+    to skip the pixels it cannot touch."""
+    inside.box = box
+    return inside
+
+
 def render(width, height, layers, samples=4):
     """Draws layers back to front. A layer is (inside(x, y) -> bool, colour), where
     colour is a tuple or a function of (x, y); edges are smoothed by supersampling."""
@@ -61,6 +68,9 @@ def render(width, height, layers, samples=4):
         for px in range(width):
             pixel = (0.0, 0.0, 0.0, 0.0)
             for inside, colour in layers:
+                box = getattr(inside, "box", None)
+                if box and (px + 1 < box[0] or px > box[2] or py + 1 < box[1] or py > box[3]):
+                    continue
                 hits = sum(inside(px + ox, py + oy) for oy in offsets for ox in offsets)
                 if hits:
                     c = colour(px + 0.5, py + 0.5) if callable(colour) else colour
@@ -77,11 +87,12 @@ def rounded_rect(x0, y0, x1, y1, radius):
         cy = min(max(y, y0 + radius), y1 - radius)
         return x0 <= x <= x1 and y0 <= y <= y1 and (x - cx) ** 2 + (y - cy) ** 2 <= radius**2
 
-    return inside
+    return bounded(inside, (x0, y0, x1, y1))
 
 
 def disc(cx, cy, r):
-    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    return bounded(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r,
+                   (cx - r, cy - r, cx + r, cy + r))
 
 
 def polygon(points):
@@ -95,15 +106,18 @@ def polygon(points):
             j = i
         return hit
 
-    return inside
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    return bounded(inside, (min(xs), min(ys), max(xs), max(ys)))
 
 
 def both(a, b):
-    return lambda x, y: a(x, y) and b(x, y)
+    shape = lambda x, y: a(x, y) and b(x, y)
+    return bounded(shape, a.box) if hasattr(a, "box") else shape
 
 
 def minus(a, b):
-    return lambda x, y: a(x, y) and not b(x, y)
+    shape = lambda x, y: a(x, y) and not b(x, y)
+    return bounded(shape, a.box) if hasattr(a, "box") else shape
 
 
 def button():
@@ -270,10 +284,144 @@ def bg_day():
                                        (196, 26, 14, 6)])
 
 
+# --- shops and rewards ----------------------------------------------------
+# The guns face right, 160 x 80; the prizes and the box are 96 x 96.
+
+GUN = 160, 80
+DARK_METAL, MID_METAL, LIGHT_METAL = (0.16, 0.17, 0.2, 1), (0.3, 0.32, 0.36, 1), (0.5, 0.53, 0.58, 1)
+
+
+def gun(layers):
+    return GUN[0], GUN[1], render(GUN[0], GUN[1], layers, samples=3)
+
+
+def guard(x0, y0, x1, y1):
+    """A trigger guard: a ring open at the top, where it meets the frame."""
+    return minus(rounded_rect(x0, y0, x1, y1, 7), rounded_rect(x0 + 4, y0 - 4, x1 - 4, y1 - 4, 5))
+
+
+def gun0():
+    # The starting pistol: short and plain.
+    return gun([
+        (polygon([(52, 40), (78, 40), (72, 72), (46, 72)]), DARK_METAL),
+        (guard(72, 36, 96, 56), MID_METAL),
+        (rounded_rect(48, 34, 118, 44, 2), MID_METAL),
+        (rounded_rect(42, 20, 126, 37, 3), LIGHT_METAL),
+        (rounded_rect(44, 21, 124, 25, 2), (0.72, 0.75, 0.8, 1)),
+        (rounded_rect(92, 27, 116, 31, 1.5), MID_METAL),
+        (rounded_rect(50, 46, 74, 68, 4), (0.1, 0.1, 0.12, 1)),
+    ])
+
+
+def gun1():
+    # A revolver: long silver barrel, drum, wooden grip.
+    wood, grain = (0.56, 0.33, 0.16, 1), (0.7, 0.45, 0.24, 1)
+    return gun([
+        (polygon([(46, 36), (66, 40), (62, 72), (44, 74), (36, 62)]), wood),
+        (polygon([(46, 42), (56, 44), (52, 66), (44, 66)]), grain),
+        (guard(62, 38, 84, 58), MID_METAL),
+        (polygon([(44, 14), (56, 18), (54, 26), (42, 22)]), MID_METAL),
+        (polygon([(48, 20), (88, 20), (88, 42), (60, 46), (48, 38)]), (0.62, 0.64, 0.7, 1)),
+        (rounded_rect(74, 22, 148, 32, 3), (0.74, 0.77, 0.82, 1)),
+        (rounded_rect(76, 22, 146, 25, 1.5), (0.9, 0.92, 0.95, 1)),
+        (rounded_rect(56, 17, 86, 43, 6), (0.5, 0.53, 0.58, 1)),
+        (rounded_rect(59, 23, 83, 26, 1.5), (0.36, 0.38, 0.43, 1)),
+        (rounded_rect(59, 34, 83, 37, 1.5), (0.36, 0.38, 0.43, 1)),
+    ])
+
+
+def gun2():
+    # A submachine gun in black with an orange stripe: the gift.
+    orange = (1.0, 0.55, 0.1, 1)
+    return gun([
+        (polygon([(6, 24), (36, 26), (36, 38), (10, 48)]), MID_METAL),
+        (polygon([(14, 30), (36, 31), (36, 34), (16, 40)]), DARK_METAL),
+        (polygon([(80, 40), (94, 40), (100, 76), (86, 78)]), MID_METAL),
+        (polygon([(50, 40), (66, 40), (62, 70), (48, 70)]), DARK_METAL),
+        (guard(62, 36, 82, 56), MID_METAL),
+        (rounded_rect(120, 25, 150, 37, 2), MID_METAL),
+        (rounded_rect(148, 28, 156, 34, 1), DARK_METAL),
+        (rounded_rect(34, 20, 124, 44, 4), DARK_METAL),
+        (rounded_rect(42, 16, 110, 21, 1.5), MID_METAL),
+        (rounded_rect(40, 30, 118, 34, 1.5), orange),
+    ])
+
+
+def gun3():
+    # A rifle in olive with a scope: the dearest.
+    olive, dark_olive = (0.4, 0.45, 0.24, 1), (0.28, 0.32, 0.17, 1)
+    return gun([
+        (polygon([(2, 26), (42, 28), (42, 42), (4, 54)]), olive),
+        (polygon([(70, 40), (82, 40), (90, 66), (78, 68)]), DARK_METAL),
+        (polygon([(52, 40), (64, 40), (60, 62), (50, 62)]), dark_olive),
+        (rounded_rect(104, 30, 158, 35, 2), DARK_METAL),
+        (rounded_rect(40, 26, 110, 42, 3), dark_olive),
+        (rounded_rect(98, 27, 136, 40, 3), olive),
+        (rounded_rect(62, 20, 68, 27, 1), DARK_METAL),
+        (rounded_rect(84, 20, 90, 27, 1), DARK_METAL),
+        (rounded_rect(52, 10, 100, 22, 5), (0.1, 0.1, 0.12, 1)),
+        (disc(98, 16, 4.5), (0.35, 0.65, 0.95, 1)),
+    ])
+
+
+def coins():
+    # Three coins in a heap.
+    def coin_at(cx, cy, r):
+        return [(disc(cx, cy, r), (0.80, 0.52, 0.08, 1)),
+                (disc(cx, cy - 1, r - 3), (1.00, 0.80, 0.22, 1)),
+                (disc(cx, cy - 1, r - 9), (0.96, 0.70, 0.14, 1)),
+                (rounded_rect(cx - 3.5, cy - r * 0.5, cx + 3.5, cy + r * 0.45, 3),
+                 (1.00, 0.88, 0.45, 1))]
+    return 96, 96, render(96, 96, coin_at(30, 62, 25) + coin_at(66, 62, 25) + coin_at(48, 36, 27),
+                          samples=3)
+
+
+def energy():
+    # The brawn bolt on an orange badge.
+    bolt = [(54, 10), (24, 52), (44, 52), (36, 86), (72, 40), (52, 40), (62, 10)]
+    inner = [(53, 17), (30, 49), (49, 49), (42, 76), (66, 43), (46, 43), (57, 17)]
+    return 96, 96, render(96, 96, [
+        (disc(48, 49, 46), (0.82, 0.36, 0.06, 1)),
+        (disc(48, 47, 43), (0.98, 0.58, 0.12, 1)),
+        (polygon(bolt), (0.7, 0.28, 0.03, 1)),
+        (polygon(inner), (1.0, 0.9, 0.35, 1)),
+    ], samples=3)
+
+
+def gift_box():
+    # A box of the nine-box draw, still wrapped.
+    red, dark_red, gold = (0.88, 0.22, 0.26, 1), (0.66, 0.13, 0.18, 1), (1.0, 0.8, 0.22, 1)
+    return 96, 96, render(96, 96, [
+        (rounded_rect(12, 40, 84, 92, 6), dark_red),
+        (rounded_rect(12, 40, 84, 86, 6), red),
+        (rounded_rect(6, 28, 90, 44, 5), dark_red),
+        (rounded_rect(6, 28, 90, 40, 5), red),
+        (rounded_rect(42, 28, 54, 92, 2), gold),
+        (polygon([(48, 28), (22, 8), (16, 22), (30, 30)]), gold),
+        (polygon([(48, 28), (74, 8), (80, 22), (66, 30)]), gold),
+        (disc(48, 27, 7), (0.95, 0.66, 0.12, 1)),
+    ], samples=3)
+
+
+def highlight():
+    # The frame that runs round the wheel's board; white, so that its Image tints it.
+    ring = minus(rounded_rect(1, 1, 111, 111, 18), rounded_rect(9, 9, 103, 103, 12))
+    return 112, 112, render(112, 112, [(ring, (1, 1, 1, 1))], samples=3)
+
+
+def video():
+    # The badge of a button that plays a video.
+    return 48, 48, render(48, 48, [
+        (rounded_rect(1, 5, 47, 43, 9), (0.86, 0.16, 0.2, 1)),
+        (polygon([(18, 14), (18, 34), (34, 24)]), (1, 1, 1, 1)),
+    ])
+
+
 PICTURES = {
     "BgCity": bg_city, "BgSunset": bg_sunset, "BgDay": bg_day,
     "Button": button, "Card": card, "Circle": circle, "Coin": coin, "Brawn": brawn, "Lock": lock,
-    "Gear": gear,
+    "Gear": gear, "Gun0": gun0, "Gun1": gun1, "Gun2": gun2, "Gun3": gun3, "Coins": coins,
+    "Energy": energy, "GiftBox": gift_box, "Highlight": highlight, "Video": video,
 }
 
 # --- sounds ---------------------------------------------------------------

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Makes the town, the kit's player and vehicle templates, the mission
-controls and the ten mission scenes under content/.
+controls, the ten mission scenes and the shop and reward panels under
+content/.
 
     python3 scripts/make_scenes.py [CONTENT_FOLDER]
 
@@ -8,7 +9,7 @@ The town is laid out once (mission_content/city.py) and each mission scene
 places its own pieces on it (mission_content/missions.py), so a change to the
 layout or to a shared template is made in one place: edit those, not the JSON
 they write. The output is the same on every run. The other scenes (gate,
-start, menu, loading) and the panels are written by hand and left alone.
+start, menu, loading) and the other panels are written by hand and left alone.
 Standard library only.
 """
 
@@ -19,6 +20,7 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from mission_content import city, controls, kit, props
 from mission_content.content import write
 from mission_content.missions import MISSIONS
+from panel_content import boxes, rewards, shop, wheel
 
 TEMPLATES = {
     "City/Town": city.town,
@@ -37,6 +39,12 @@ TEMPLATES = {
     "Kit/Bus": kit.bus_template,
     "Kit/Ambulance": kit.ambulance_template,
     "Kit/TrafficCar": kit.traffic_car_template,
+    "UI/ShopPanel": shop.shop_panel,
+    "UI/TurnPanel_New": wheel.turn_panel,
+    "UI/GirdPanel": boxes.gird_panel,
+    "UI/SummaGiftPanel": rewards.gift_panel,
+    "UI/GetCoinsPanel": rewards.get_coins_panel,
+    "UI/TipsPanel": rewards.tips_panel,
 }
 
 

@@ -23,7 +23,8 @@ void rewardedVideo(engine::Component& asker, std::string_view tag, std::function
                                  engine::World& world = there->world();
                                  if (ok && reward) reward();
                                  Alert said = ok ? watched : failed;
-                                 AdShow::AdAlert(world, said.ch, said.en);
+                                 if (!said.ch.empty() || !said.en.empty())
+                                     AdShow::AdAlert(world, said.ch, said.en);
                              });
 }
 
