@@ -3,7 +3,7 @@ in cell i, each over the picture of its prize; the free and the video draw
 buttons share the place below it, as only one shows at a time."""
 
 from mission_content.content import comp, obj
-from panel_content.widgets import (GREEN, ORANGE, at, button, close_button, english, grid_cell,
+from panel_content.widgets import (GREEN, ORANGE, at, button, close_button, grid_cell,
                                    header, label, panel, picture)
 
 TEXTS = {
@@ -36,7 +36,7 @@ def cell(i):
 
 
 def gird_panel():
-    words = english(TEXTS)
+    words = TEXTS
     fields = {"closeBtn": DIALOG + "closeBtn", "openBtn": DIALOG + "openBtn",
               "freeBtn": DIALOG + "freeBtn",
               "Items": [f"{BOARD}cells[{i}]/Items[{i}]" for i in range(9)],

@@ -2,7 +2,7 @@
 ("UI/GetCoinsPanel") and the reward tip the draws show ("UI/TipsPanel")."""
 
 from mission_content.content import comp, obj
-from panel_content.widgets import (CARD, GREEN, GREY, ORANGE, at, button, close_button, english,
+from panel_content.widgets import (CARD, GREEN, GREY, ORANGE, at, button, close_button,
                                    header, label, panel, picture)
 
 GIFT_TEXTS = {
@@ -25,7 +25,7 @@ DIALOG = "content/dialog/"
 
 
 def gift_panel():
-    words = english(GIFT_TEXTS)
+    words = GIFT_TEXTS
     fields = {"closeBtn": DIALOG + "closeBtn", "rewardBtn": DIALOG + "rewardBtn",
               "rewardText": DIALOG + "rewardBtn/label"}
     # The button's second child, the video badge, shows while the gift is unclaimed.
@@ -35,13 +35,13 @@ def gift_panel():
                              preserveAspect=False),
                      picture("gun", "Pictures/Gun2", [0, 48], [240, 120]),
                      label("message", words["message"], [0, -38], [480, 40], font=22),
-                     button("rewardBtn", [0, -118], [240, 64], ORANGE, words["reward"], font=26,
+                     button("rewardBtn", [0, -118], [240, 64], ORANGE, words["reward"][0], font=26,
                             badge="Pictures/Video"),
                  ])
 
 
 def get_coins_panel():
-    words = english(COINS_TEXTS)
+    words = COINS_TEXTS
     fields = {"noBtn": DIALOG + "noBtn", "freeBtn": DIALOG + "freeBtn"}
     return panel("GetCoinsPanel", fields, [540, 330], header(words["title"]) + [
         picture("picture", "Pictures/Coins", [0, 56], [84, 84]),
@@ -52,7 +52,7 @@ def get_coins_panel():
 
 
 def tips_panel():
-    words = english(TIPS_TEXTS)
+    words = TIPS_TEXTS
     fields = {"image": DIALOG + "image", "countText": DIALOG + "countText",
               "getBtn": DIALOG + "getBtn", "sprites": ["Pictures/Coins", "Pictures/Energy"]}
     # The picture and the count are the prize's, set by the panel.

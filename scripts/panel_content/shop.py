@@ -3,7 +3,7 @@ price and the button its state shows (buy, use, or the in-use marker)."""
 
 from mission_content.content import comp, obj
 from panel_content.widgets import (BLUE, CARD, GREEN, HEADER, INK, at, button, close_button,
-                                   english, header, label, panel, picture)
+                                   header, label, panel, picture)
 
 TEXTS = {
     "title": ("Gun shop", "枪械商店"),
@@ -32,7 +32,7 @@ def skin_item(gun, name, price, words):
     x = (gun - 1.5) * (CARD_SIZE[0] + 8)
     return obj(f"skinItems[{gun}]", comp("Image", color=CARD, sprite="Pictures/Card"), item,
                rect=at([x, -20], CARD_SIZE), children=[
-                   label("name", name[0], [0, 112], [116, 32], font=22, colour=INK),
+                   label("name", name, [0, 112], [116, 32], font=22, colour=INK),
                    picture("gun", f"Pictures/Gun{gun}", [0, 58], [120, 60]),
                    obj("priceObj", comp("Image", color=[0.1, 0.12, 0.2, 0.85],
                                         sprite="Pictures/Button"),
@@ -49,7 +49,7 @@ def skin_item(gun, name, price, words):
 
 
 def shop_panel():
-    words = english(TEXTS)
+    words = TEXTS
     fields = {"coins": DIALOG + "coins", "CloseBtn": DIALOG + "CloseBtn",
               "GetCoinsBtn": DIALOG + "GetCoinsBtn",
               "skinItems": [f"{DIALOG}skinItems[{gun}]" for gun in range(len(GUNS))]}

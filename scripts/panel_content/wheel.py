@@ -3,7 +3,7 @@ board in running order, clockwise from the top left; the highlight frame
 over them; the draw count in the middle and the draw button below."""
 
 from mission_content.content import comp, obj
-from panel_content.widgets import (CARD, GREEN, INK, at, button, close_button, english, grid_cell,
+from panel_content.widgets import (CARD, GREEN, INK, at, button, close_button, grid_cell,
                                    header, label, panel, picture)
 
 TEXTS = {
@@ -34,18 +34,18 @@ def prize_box(i):
 
 
 def turn_panel():
-    words = english(TEXTS)
+    words = TEXTS
     fields = {"closeBtn": DIALOG + "closeBtn", "button": DIALOG + "button",
               "transparentBox": BOARD + "transparentBox",
               "boxList": [f"{BOARD}boxList[{i}]" for i in range(len(PRIZES))],
               "DrawTimesText": BOARD + "DrawTimesText", "DrawText": DIALOG + "button/label"}
     board = obj("board", rect=at([0, 8], [316, 316]), children=[
         *[prize_box(i) for i in range(len(PRIZES))],
-        label("DrawTimesText", words["times"], [0, 0], [112, 60], font=18),
+        label("DrawTimesText", words["times"][0], [0, 0], [112, 60], font=18),
         # Above the boxes, where box 0 is, until the first draw shows it.
         picture("transparentBox", "Pictures/Highlight", grid_cell(0, centre=(0, 0)), [112, 112],
                 colour=[1, 0.9, 0.2, 1], preserveAspect=False),
     ])
     return panel("TurnPanel_New", fields, SIZE,
                  header(words["title"], [0.62, 0.36, 0.9, 1], extra=[close_button()])
-                 + [board, button("button", [0, -196], [260, 60], GREEN, words["draw"])])
+                 + [board, button("button", [0, -196], [260, 60], GREEN, words["draw"][0])])

@@ -8,6 +8,9 @@ keeps within 556 x 480 and reads the same in each.
 
 Every player-facing text of a panel comes from its module's TEXTS, as an
 (English, Chinese) pair, so that each panel says all it says in one place.
+A label given such a pair shows it in the display language; one given a
+plain text (a count, a caption the panel sets) shows that until the panel
+changes it.
 """
 
 from mission_content.content import WHITE, comp, obj
@@ -23,11 +26,6 @@ CARD = [0.78, 0.84, 0.95, 1]
 INK = [0.1, 0.12, 0.2, 1]
 
 
-def english(texts):
-    """The texts the template carries: the English of each pair."""
-    return {key: pair[0] for key, pair in texts.items()}
-
-
 def at(position, size, anchor=None, pivot=None):
     r = {"position": list(position), "size": list(size)}
     if anchor:
@@ -38,13 +36,19 @@ def at(position, size, anchor=None, pivot=None):
 
 
 def text(words, font=24, colour=WHITE, alignment=4):
-    return comp("Text", text=words, fontSize=font, alignment=alignment, color=colour,
-                raycastTarget=False)
+    """The components of a label: its Text, and for an (English, Chinese)
+    pair the language component that picks between them."""
+    if isinstance(words, str):
+        return [comp("Text", text=words, fontSize=font, alignment=alignment, color=colour,
+                     raycastTarget=False)]
+    english, chinese = words
+    return [*text(english, font, colour, alignment),
+            comp("LanguageTextComponent", EnglishText=english, ChineseText=chinese)]
 
 
 def label(name, words, position, size, font=24, colour=WHITE, alignment=4, pivot=None,
           anchor=None):
-    return obj(name, text(words, font, colour, alignment),
+    return obj(name, *text(words, font, colour, alignment),
                rect=at(position, size, anchor=anchor, pivot=pivot))
 
 
@@ -64,7 +68,7 @@ def button(name, position, size, colour, words, font=24, badge=None, active=None
         inset = size[1] - 8
         caption = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-inset, 0],
                    "position": [inset / 2, 0]}
-    children.append(obj("label", text(words, font, text_colour), rect=caption))
+    children.append(obj("label", *text(words, font, text_colour), rect=caption))
     if badge:
         children.append(obj("badge", comp("Image", sprite=badge, preserveAspect=True,
                                           raycastTarget=False),
@@ -83,7 +87,7 @@ def header(title, colour=ORANGE, extra=()):
     band = {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, 0],
             "size": [0, HEADER]}
     return [obj("header", comp("Image", color=colour), rect=band),
-            obj("title", text(title, 30), rect=band), *extra]
+            obj("title", *text(title, 30), rect=band), *extra]
 
 
 def panel(name, fields, size, children):

@@ -124,5 +124,34 @@ show MainPanel/coins
     EXPECT_EQ(r.sentCount("ADShowAlert(Congratulations on successfully get 1000 coins!)"), 2);
 }
 
+// In Chinese the panels' words and the host's alerts are Chinese.
+TEST_F(RewardsTest, EveryPanelSpeaksTheDisplayLanguage) {
+    Played r = run(returningPlayer() + kClaim + R"(
+show SummaGiftPanel/title
+tap SummaGiftPanel/closeBtn
+wait 1
+tap MainPanel/turnBtn
+wait 1
+tap TurnPanel_New/button
+wait 1
+show TurnPanel_New/DrawTimesText
+show TurnPanel_New/button/label
+tap TurnPanel_New/closeBtn
+wait 1
+tap MainPanel/girdBtn
+wait 1
+show GirdPanel/freeBtn/label
+)",
+                   {"--lang", "zh"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.sentCount("ADShowAlert(奖励获取成功)"), 1);
+    EXPECT_EQ(r.shown(1)["text"], "已领取");
+    EXPECT_EQ(r.shown(3)["text"], "枪械礼包");
+    EXPECT_EQ(r.sentCount("ADShowAlert(获得五次抽奖次数!)"), 1);
+    EXPECT_EQ(r.shown(4)["text"], "剩余次数: 5");
+    EXPECT_EQ(r.shown(5)["text"], "抽奖");
+    EXPECT_EQ(r.shown(6)["text"], "免费抽取");
+}
+
 }  // namespace
 }  // namespace scenario
