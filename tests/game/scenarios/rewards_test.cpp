@@ -153,5 +153,42 @@ show GirdPanel/freeBtn/label
     EXPECT_EQ(r.shown(6)["text"], "免费抽取");
 }
 
+// A video answered once its panel is closed pays nothing and says nothing;
+// answered while it is open, the same video pays.
+TEST_F(RewardsTest, AVideoAnsweredAfterItsPanelClosedPaysNothing) {
+    struct Offer {
+        const char* opener;
+        const char* panel;
+        const char* ask;
+        const char* close;
+        const char* paidKey;
+    };
+    const Offer offers[] = {
+        {"turnBtn", "TurnPanel_New", "button", "closeBtn", "DrawTimes"},
+        {"BigGiftBtn", "SummaGiftPanel", "rewardBtn", "closeBtn", "SummaGift"},
+        {"coinsBtn", "GetCoinsPanel", "freeBtn", "noBtn", "totalscore_Gun"},
+        {"girdBtn", "GirdPanel", "openBtn", "closeBtn", "totalscore_Gun"},
+    };
+    for (const Offer& o : offers) {
+        SCOPED_TRACE(o.panel);
+        const std::string ask = returningPlayer({{"GirdBox0", 1}, {"GirdBox1", 1}}) +
+                                "tap MainPanel/" + o.opener + "\nwait 1\ntap " + o.panel + "/" +
+                                o.ask + "\nwait 0.5\n";
+        const std::string paid = std::string("get int ") + o.paidKey + "\n";
+        Played late = run(
+            ask + "tap " + o.panel + "/" + o.close + "\nwait 1\nhost callMsg ok\nwait 1\n" + paid,
+            {"--video", "hold"});
+        ASSERT_EQ(late.status, 0) << late.err;
+        EXPECT_EQ(late.value(0), 0);
+        int alerts = 0;
+        for (const auto& m : late.sent()) alerts += m.starts_with("ADShowAlert");
+        EXPECT_EQ(alerts, 0);
+
+        Played inTime = run(ask + "host callMsg ok\nwait 1\n" + paid, {"--video", "hold"});
+        ASSERT_EQ(inTime.status, 0) << inTime.err;
+        EXPECT_GT(inTime.value(0), 0);
+    }
+}
+
 }  // namespace
 }  // namespace scenario
