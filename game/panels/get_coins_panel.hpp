@@ -1,20 +1,18 @@
 #pragma once
 
-#include "engine/ui/button.hpp"
-#include "game/shell/menu_dialog.hpp"
+#include "game/shell/video_offer.hpp"
 
 namespace game {
 
 // Free coins: a thousand for each video, as often as the player likes.
-class GetCoinsPanel : public MenuDialog {
+class GetCoinsPanel : public VideoOfferDialog {
 public:
     static void describe(engine::ClassBuilder<GetCoinsPanel>& c);
 
-    engine::Handle<engine::Button> noBtn;
-    engine::Handle<engine::Button> freeBtn;
-
-    void Init() override;
     void GetCoins();
+
+protected:
+    void askForVideo() override { GetCoins(); }
 };
 
 }  // namespace game

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "engine/ui/button.hpp"
-#include "game/shell/menu_dialog.hpp"
+#include "game/shell/video_offer.hpp"
 
 namespace game {
 
 // Shown when a mission cannot start for want of brawn: two brawn for a video.
-class BrawnPanel : public MenuDialog {
+class BrawnPanel : public VideoOfferDialog {
 public:
     static void describe(engine::ClassBuilder<BrawnPanel>& c);
 
-    engine::Handle<engine::Button> noBtn;
-    engine::Handle<engine::Button> freeBtn;
-
-    void Init() override;
     void GetBrawn();
+
+protected:
+    void askForVideo() override { GetBrawn(); }
 };
 
 }  // namespace game

@@ -10,13 +10,15 @@
 #include "game/shell/privacy_gate.hpp"
 #include "game/shell/progress_panels.hpp"
 #include "game/shell/scene_scripts.hpp"
+#include "game/shell/video_offer.hpp"
 
 namespace game {
 
 void registerShellComponents() {
     engine::registerComponents<BasePanel, ButtonAnime, GameButton, BKMusic, BarPanel, StartPanel,
-                               MenuDialog, LoadPanel, BrawnPanel, JPrivacyPolicy, StartScene,
-                               MenuScene, LoadScene, GameScene, FDScene, FDYScene, DontDestroy>();
+                               MenuDialog, VideoOfferDialog, LoadPanel, BrawnPanel, JPrivacyPolicy,
+                               StartScene, MenuScene, LoadScene, GameScene, FDScene, FDYScene,
+                               DontDestroy>();
 }
 
 }  // namespace game
