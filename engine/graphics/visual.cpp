@@ -44,7 +44,8 @@ void Visual::describe(ClassBuilder<Visual>& c) {
     c.field("shape", &Visual::shape)
         .field("size", &Visual::size)
         .field("color", &Visual::color)
-        .field("visible", &Visual::visible);
+        .field("visible", &Visual::visible)
+        .field("glow", &Visual::glow);
 }
 
 glm::vec3 Visual::worldSize() const {

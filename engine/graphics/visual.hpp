@@ -36,6 +36,8 @@ public:
     glm::vec3 size{1.f};   // local units, times the object's scale
     glm::vec4 color{1.f};  // RGBA, 0..1
     bool visible = true;
+    // Drawn in its own colour, unlit and through any fog: a sign seen from afar.
+    bool glow = false;
 
     glm::vec3 worldSize() const;
     // Whether a renderer draws it now.

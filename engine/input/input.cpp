@@ -74,6 +74,19 @@ float Input::getAxis(std::string_view name) const {
     return keyAxis(name);
 }
 
+void Input::addLook(glm::vec2 degrees) {
+    std::uint64_t frame = currentFrame() + 1;
+    if (lookFrame_ != frame) {
+        look_ = glm::vec2(0.f);
+        lookFrame_ = frame;
+    }
+    look_ += degrees;
+}
+
+glm::vec2 Input::look() const {
+    return lookFrame_ == currentFrame() ? look_ : glm::vec2(0.f);
+}
+
 float Input::keyAxis(std::string_view name) const {
     auto pressed = [&](std::string_view a, std::string_view b) {
         return getKey(a) || getKey(b) ? 1.f : 0.f;

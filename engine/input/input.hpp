@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 namespace engine {
 
 class SceneTree;
@@ -39,6 +41,12 @@ public:
     void releaseAxis(std::string_view name);
     float getAxis(std::string_view name) const;
 
+    // A turn of the view, in degrees (x to the right, y up): the mouse or a finger
+    // dragged, a stick held. Turns added between frames, or during one, add up for
+    // the next frame, and every component sees that frame's sum.
+    void addLook(glm::vec2 degrees);
+    glm::vec2 look() const;
+
 private:
     struct KeyState {
         bool down = false;
@@ -52,6 +60,8 @@ private:
     SceneTree& tree_;
     std::map<std::string, KeyState, std::less<>> keys_;
     std::map<std::string, float, std::less<>> axes_;
+    glm::vec2 look_{0.f};
+    std::uint64_t lookFrame_ = 0;  // the frame that sees look_
 };
 
 }  // namespace engine

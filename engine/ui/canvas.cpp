@@ -16,6 +16,7 @@ void Canvas::describe(ClassBuilder<Canvas>& c) {
 
 void CanvasScaler::describe(ClassBuilder<CanvasScaler>& c) {
     c.field("referenceResolution", &CanvasScaler::referenceResolution)
+        .field("screenMatchMode", &CanvasScaler::screenMatchMode)
         .property("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight,
                   &CanvasScaler::setMatchWidthOrHeight);
 }
@@ -29,6 +30,8 @@ float Canvas::scaleFactor() const {
     auto* scaler = getComponent<CanvasScaler>();
     if (!scaler || !scaler->enabled()) return 1.f;
     glm::vec2 screen = tree().service<UiScreen>().size();
+    if (scaler->screenMatchMode == ScreenMatchMode::Expand)
+        return expandToScreen(screen, scaler->referenceResolution);
     return scaleWithScreenSize(screen, scaler->referenceResolution, scaler->matchWidthOrHeight());
 }
 
@@ -59,6 +62,11 @@ float scaleWithScreenSize(glm::vec2 screen, glm::vec2 reference, float match) {
     float byWidth = std::log(screen.x / reference.x);
     float byHeight = std::log(screen.y / reference.y);
     return std::exp(byWidth + (byHeight - byWidth) * match);
+}
+
+float expandToScreen(glm::vec2 screen, glm::vec2 reference) {
+    if (reference.x <= 0.f || reference.y <= 0.f || screen.x <= 0.f || screen.y <= 0.f) return 1.f;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
 }
 
 }  // namespace engine

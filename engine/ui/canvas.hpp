@@ -25,13 +25,22 @@ public:
     void onDisable() override;
 };
 
+// How a canvas scaler fits the reference resolution to the screen.
+enum class ScreenMatchMode {
+    MatchWidthOrHeight = 0,  // the width, the height or a blend of the two
+    Expand = 1,  // the whole reference box on the screen: the canvas grows along one side
+};
+
 // Scales a canvas with the screen so that content made for a reference
-// resolution keeps its proportions, matching the width, the height or a blend.
+// resolution keeps its proportions, matching the width, the height or a blend,
+// or expanding so that the reference box always fits: then content that fits it
+// fits every screen shape, corner-anchored pieces only moving apart.
 class CanvasScaler : public Component {
 public:
     static void describe(ClassBuilder<CanvasScaler>& c);
 
     glm::vec2 referenceResolution{1024.f, 576.f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight() const { return match_; }  // 0: width, 1: height
     void setMatchWidthOrHeight(float match);
 
@@ -45,5 +54,7 @@ Canvas* rootCanvasOf(const GameObject& object);
 // Blends the width and height ratios in log space, so that a screen twice as
 // wide and half as high scales by 1 at match 0.5.
 float scaleWithScreenSize(glm::vec2 screen, glm::vec2 reference, float match);
+// The largest scale at which the reference box fits the screen.
+float expandToScreen(glm::vec2 screen, glm::vec2 reference);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/draw_list.hpp"
 
 #include "engine/core/scene_tree.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -34,6 +35,7 @@ std::vector<DrawItem> drawList(const Canvas& canvas) {
             item.color.a *= node.alpha;
             if (auto* image = dynamic_cast<const Image*>(graphic)) {
                 item.fill = image->fillAmount();
+                item.rotation = node.object.transform().localEulerAngles().z;
                 const RectTransform* rect = node.object.rect();
                 if (image->preserveAspect && image->sprite)
                     item.rect = fitAspect(item.rect, image->sprite->size,

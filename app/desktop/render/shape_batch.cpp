@@ -84,10 +84,11 @@ void ShapeBatch::collect(const std::vector<engine::Visual*>& visuals,
         bool mirrored = glm::determinant(linear) < 0.f;
         bool solid = visual->color.a >= 1.f;
         float order = solid ? distanceToBox(model, eye) : (viewProjection * model[3]).w;
-        PlacedShape placed{order,
-                           visual->shape,
-                           mirrored,
-                           {model, normalMatrixOf(linear, mirrored), visual->color}};
+        PlacedShape placed{
+            order,
+            visual->shape,
+            mirrored,
+            {model, normalMatrixOf(linear, mirrored), visual->color, visual->glow ? 1.f : 0.f}};
         (solid ? opaque_ : translucent_).push_back(placed);
     }
     // Opaque shapes by shape, each nearest first; translucent ones by the depth

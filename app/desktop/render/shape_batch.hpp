@@ -14,6 +14,7 @@ struct ShapeInstance {
     glm::mat4 model;         // the unit shape to world space: size, then the object
     glm::mat3 normalMatrix;  // normals to world space, up to length
     glm::vec4 color;
+    float glow;  // 1: its own colour, unlit and unfogged
 };
 
 // Consecutive instances of one shape, drawn with one call. A mirrored model

@@ -119,7 +119,8 @@ void UiRenderer::addImage(const engine::DrawItem& item) {
     // Filled from the left: the box and the picture are cut at the same place.
     engine::UiRect rect = item.rect;
     rect.max.x = rect.min.x + rect.size().x * item.fill;
-    addQuad(texture ? texture : white_.id(), rect, {0, 0}, {item.fill, 1}, item.color);
+    addQuad(texture ? texture : white_.id(), rect, {0, 0}, {item.fill, 1}, item.color,
+            item.rotation);
 }
 
 void UiRenderer::addText(std::string_view text, const engine::UiRect& box, float pixelSize,
@@ -133,7 +134,7 @@ void UiRenderer::addText(std::string_view text, const engine::UiRect& box, float
 }
 
 void UiRenderer::addQuad(GLuint texture, const engine::UiRect& rect, glm::vec2 uvMin,
-                         glm::vec2 uvMax, glm::vec4 color) {
+                         glm::vec2 uvMax, glm::vec4 color, float degrees) {
     if (runs_.empty() || runs_.back().texture != texture)
         runs_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
     runs_.back().count += 6;
@@ -143,6 +144,14 @@ void UiRenderer::addQuad(GLuint texture, const engine::UiRect& rect, glm::vec2 u
     Vertex bottomRight{{rect.max.x, rect.min.y}, uvMax, tint};
     Vertex topRight{rect.max, {uvMax.x, uvMin.y}, tint};
     Vertex topLeft{{rect.min.x, rect.max.y}, uvMin, tint};
+    if (degrees != 0.f) {
+        glm::vec2 centre = rect.center();
+        float c = std::cos(glm::radians(degrees)), s = std::sin(glm::radians(degrees));
+        for (Vertex* v : {&bottomLeft, &bottomRight, &topRight, &topLeft}) {
+            glm::vec2 d = v->position - centre;
+            v->position = centre + glm::vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+        }
+    }
     vertices_.insert(vertices_.end(),
                      {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
 }

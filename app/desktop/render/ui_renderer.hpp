@@ -40,7 +40,7 @@ private:
         glm::vec4 color;  // premultiplied
     };
     void addQuad(GLuint texture, const engine::UiRect& rect, glm::vec2 uvMin, glm::vec2 uvMax,
-                 glm::vec4 color);
+                 glm::vec4 color, float degrees = 0.f);
     void addText(std::string_view text, const engine::UiRect& box, float pixelSize, glm::vec4 color,
                  engine::TextAlignment alignment);
     void addImage(const engine::DrawItem& item);

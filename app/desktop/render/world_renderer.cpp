@@ -23,29 +23,33 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 model;
 layout(location = 6) in mat3 normalMatrix;
 layout(location = 9) in vec4 color;
+layout(location = 10) in float glow;
 uniform mat4 viewProjection;
 uniform vec3 toLight;
 uniform vec3 lightColor;
 uniform vec3 ambient;
 flat out vec3 litColor;
 flat out float alpha;
+flat out float glowing;
 void main() {
     gl_Position = viewProjection * (model * vec4(position, 1.0));
     float facing = max(dot(normalize(normalMatrix * normal), toLight), 0.0);
-    litColor = color.rgb * (ambient + lightColor * facing);
+    litColor = mix(color.rgb * (ambient + lightColor * facing), color.rgb, glow);
     alpha = color.a;
+    glowing = glow;
 }
 )";
 
 const char* kFragmentShader = R"(#version 330 core
 flat in vec3 litColor;
 flat in float alpha;
+flat in float glowing;
 uniform vec3 fogColor;
 uniform float fogScale;
 out vec4 fragment;
 void main() {
     float eyeDepth = 1.0 / gl_FragCoord.w;  // the distance ahead of the camera
-    float clear = exp2(-fogScale * eyeDepth * eyeDepth);
+    float clear = max(exp2(-fogScale * eyeDepth * eyeDepth), glowing);
     // Premultiplied, as the blending of translucent shapes expects.
     fragment = vec4(mix(fogColor, litColor, clear) * alpha, alpha);
 }
@@ -73,6 +77,7 @@ void pointInstanceAttributes(std::size_t firstInstance) {
             6 + column, 3, GL_FLOAT, GL_FALSE, stride,
             at(offsetof(ShapeInstance, normalMatrix) + column * sizeof(glm::vec3)));
     glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(ShapeInstance, color)));
+    glVertexAttribPointer(10, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(ShapeInstance, glow)));
 }
 
 }  // namespace
@@ -103,7 +108,7 @@ WorldRenderer::WorldRenderer()
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                               reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
         glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
-        for (GLuint location = 2; location <= 9; ++location) {
+        for (GLuint location = 2; location <= 10; ++location) {
             glEnableVertexAttribArray(location);
             glVertexAttribDivisor(location, 1);
         }

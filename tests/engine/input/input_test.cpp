@@ -114,4 +114,29 @@ TEST_F(InputTest, AxisValueHoldsUntilSetAgainOrReleased) {
     EXPECT_EQ(input.getAxis("Vertical"), 1.f);
 }
 
+// Turns added between frames and during one are that next frame's, for every
+// component, and are gone the frame after.
+TEST_F(InputTest, LookTurnsAddUpForTheNextFrameOnly) {
+    struct Watcher : engine::Component {
+        std::vector<glm::vec2> seen;
+        void update() override { seen.push_back(world().service<Input>().look()); }
+    };
+    auto* first = world.createObject("a")->addComponent<Watcher>();
+    auto* second = world.createObject("b")->addComponent<Watcher>();
+    world.tick(1.0 / 60);
+    input.addLook({10.f, -2.f});
+    input.addLook({5.f, 1.f});
+    world.tick(1.0 / 60);
+    world.tick(1.0 / 60);
+    input.addLook({1.f, 0.f});
+    world.tick(1.0 / 60);
+    for (auto* watcher : {first, second}) {
+        ASSERT_EQ(watcher->seen.size(), 4u);
+        EXPECT_EQ(watcher->seen[0], glm::vec2(0.f));
+        EXPECT_EQ(watcher->seen[1], glm::vec2(15.f, -1.f));
+        EXPECT_EQ(watcher->seen[2], glm::vec2(0.f));
+        EXPECT_EQ(watcher->seen[3], glm::vec2(1.f, 0.f));
+    }
+}
+
 }  // namespace

@@ -32,6 +32,24 @@ TEST(CanvasScaler, BlendsWidthAndHeightRatiosInLogSpace) {
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
 }
 
+// Expanding keeps the whole reference box on the screen: the canvas is at
+// least the reference size along both sides, whatever the screen's shape.
+TEST(CanvasScaler, ExpandFitsTheReferenceBoxOnEveryScreenShape) {
+    struct Case {
+        glm::vec2 screen;
+        float scale;
+    };
+    const glm::vec2 reference{1024, 576};
+    for (Case c : {Case{{1024, 576}, 1.f}, Case{{1024, 768}, 1.f}, Case{{2560, 1080}, 1.875f},
+                   Case{{576, 1024}, 0.5625f}, Case{{512, 288}, 0.5f}}) {
+        float scale = expandToScreen(c.screen, reference);
+        EXPECT_NEAR(scale, c.scale, 1e-5) << c.screen.x << "x" << c.screen.y;
+        glm::vec2 canvas = c.screen / scale;
+        EXPECT_GE(canvas.x, reference.x - 1e-3f);
+        EXPECT_GE(canvas.y, reference.y - 1e-3f);
+    }
+}
+
 // A panel stretched to the canvas with a 20 px margin, a badge pinned 10 px
 // inside its top-right corner (through a child without a rectangle), and a bar
 // stretched along its bottom edge.
