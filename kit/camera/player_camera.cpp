@@ -1,9 +1,14 @@
 #include "kit/camera/player_camera.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/graphics/camera.hpp"
+#include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
+#include "kit/camera/clear_view.hpp"
 #include "kit/heading.hpp"
 
 namespace kit {
@@ -16,12 +21,14 @@ void PlayerCamera::describe(engine::ClassBuilder<PlayerCamera>& c) {
         .field("shootingFieldOfView", &PlayerCamera::shootingFieldOfView)
         .field("shootingOffset", &PlayerCamera::shootingOffset)
         .field("shooting", &PlayerCamera::shooting)
-        .field("follow", &PlayerCamera::follow);
+        .field("lowestPitch", &PlayerCamera::lowestPitch)
+        .field("highestPitch", &PlayerCamera::highestPitch);
 }
 
 namespace {
 
 constexpr float kLookHeight = 1.2f;  // the orbit looks at the target's chest
+constexpr float kAboveFeet = 0.3f;   // the camera never goes lower over his feet
 
 }  // namespace
 
@@ -42,10 +49,14 @@ void PlayerCamera::lateUpdate() {
     engine::GameObject* followed = target.get();
     if (!followed) return;
     const engine::Transform& body = followed->transform();
-    float wanted = headingOf(flat(body.forward()));
-    float dt = static_cast<float>(world().time().deltaTime());
-    heading_ = snap_ ? wanted : heading_ + turnBetween(heading_, wanted) * easeShare(follow, dt);
-    snap_ = false;
+    if (snap_) {
+        heading_ = headingOf(flat(body.forward()));
+        pitch_ = 0;
+        snap_ = false;
+    }
+    glm::vec2 look = world().service<engine::Input>().look();
+    heading_ = std::remainder(heading_ + look.x, 360.f);
+    pitch_ = std::clamp(pitch_ - look.y, lowestPitch, highestPitch);
 
     glm::quat facing = headingRotation(heading_);
     glm::vec3 base = body.position();
@@ -54,8 +65,17 @@ void PlayerCamera::lateUpdate() {
         self.setPosition(base + facing * shootingOffset);
         self.setRotation(facing);
     } else {
-        self.setPosition(base + glm::vec3(0, height, 0) - facing * glm::vec3(0, 0, distance));
-        self.lookAt(base + glm::vec3(0, kLookHeight, 0));
+        // The rest view is `height` over him and `distance` behind; looking up
+        // or down swings it about his chest at the same distance.
+        glm::vec3 pivot = base + glm::vec3(0, kLookHeight, 0);
+        float rest = std::atan2(height - kLookHeight, distance);
+        float reach = std::hypot(height - kLookHeight, distance);
+        float pitch = rest + glm::radians(pitch_);
+        glm::vec3 offset(0.f, reach * std::sin(pitch), -reach * std::cos(pitch));
+        glm::vec3 wanted = pivot + facing * offset;
+        wanted.y = std::max(wanted.y, base.y + kAboveFeet);
+        self.setPosition(clearView(world(), pivot, wanted, followed));
+        self.lookAt(pivot);
     }
     if (camera_) camera_->fieldOfView = shooting ? shootingFieldOfView : fieldOfView;
 }

@@ -13,9 +13,12 @@ class Camera;
 
 namespace kit {
 
-// The camera on foot: on the scene's camera object, it orbits behind the
-// player, easing round to his heading; the shooting view looks over his
-// shoulder with a narrower field of view. Disabled while the player drives.
+// The camera on foot: on the scene's camera object, it orbits the player where
+// the view was turned (the input's look: the mouse, a drag, a stick), not where
+// he faces, so that he walks and strafes across the view without the view
+// chasing him; walls and vehicles pull it in rather than stand in its way. The
+// shooting view looks over his shoulder the way the view faces, with a narrower
+// field of view. Disabled while the player drives; it comes back behind him.
 class PlayerCamera : public engine::Component {
 public:
     static void describe(engine::ClassBuilder<PlayerCamera>& c);
@@ -25,9 +28,13 @@ public:
     float height = 2.5f;                        // above the target's origin
     float fieldOfView = 60;
     float shootingFieldOfView = 40;
-    glm::vec3 shootingOffset{0.6f, 1.6f, -1.6f};  // right, up, ahead in the target's heading
+    glm::vec3 shootingOffset{0.6f, 1.6f, -1.6f};  // right, up, ahead in the view's heading
     bool shooting = false;
-    float follow = 6;  // per second: how quickly the view comes round behind
+    float lowestPitch = -10;  // degrees the view may be turned down from its rest, and up
+    float highestPitch = 55;
+
+    // The view's heading: the way walking ahead goes.
+    float heading() const { return heading_; }
 
     void awake() override;
     void start() override;
@@ -37,7 +44,8 @@ public:
 private:
     engine::Handle<engine::Camera> camera_;
     float heading_ = 0;
-    bool snap_ = true;  // straight behind the target, not eased from an old view
+    float pitch_ = 0;   // above the rest pitch that `height` and `distance` give
+    bool snap_ = true;  // straight behind the target, not where an old view was
 };
 
 }  // namespace kit

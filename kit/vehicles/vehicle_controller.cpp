@@ -31,6 +31,13 @@ constexpr float kRollingDeceleration = 4;
 // A gap between the vehicle's own speed and its body's larger than friction
 // makes in a frame: it hit something, or something hit it.
 constexpr float kKnockedSlip = 0.5f;
+// With the pedal down the wheels turn it even where it cannot roll, nose on a
+// wall: at least this share of its full turn.
+constexpr float kPushingTurn = 0.5f;
+// A vehicle glancing off a wall turns along it at up to this many degrees a
+// second, keeping the speed it slides with, when it slides faster than this.
+constexpr float kAlignRate = 150;
+constexpr float kSliding = 0.5f;
 
 }  // namespace
 
@@ -50,13 +57,30 @@ void VehicleController::update() {
     glm::vec3 forward = flat(t.forward());
     if (glm::dot(forward, forward) < 1e-6f) return;  // standing on its nose
     forward = glm::normalize(forward);
-    float measured = glm::dot(body->velocity, forward);
-    if (std::abs(measured - speed_) > kKnockedSlip) speed_ = measured;
+    glm::vec3 moving = flat(body->velocity);
+    float measured = glm::dot(moving, forward);
+    if (std::abs(measured - speed_) > kKnockedSlip) {
+        float sliding = glm::length(moving);
+        if (sliding > kSliding && sliding < std::abs(speed_)) {
+            // Held back at an angle, a wall's glancing blow: it keeps its speed
+            // and its nose comes round the way it slides, until it runs along.
+            glm::vec3 nose = moving * (speed_ < 0 ? -1.f : 1.f);
+            float heading = turnToward(headingOf(forward), headingOf(nose), kAlignRate * dt);
+            glm::quat turned = headingRotation(heading - headingOf(forward));
+            t.setRotation(turned * t.rotation());
+            forward = turned * forward;
+        } else {
+            speed_ = measured;  // stopped, or shoved
+        }
+    }
 
     steer_ += (input.steer - steer_) * easeShare(steerEase, dt);
     speed_ = nextSpeed(input, dt);
     // Turning grows with speed, and reverses with it, as a steered wheel does.
     float speedShare = maxSpeed > 0 ? std::clamp(speed_ / maxSpeed, -1.f, 1.f) : 0.f;
+    float pushing = kPushingTurn * std::abs(input.throttle);
+    if (std::abs(speedShare) < pushing)
+        speedShare = std::copysign(pushing, std::abs(speed_) > kSliding ? speed_ : input.throttle);
     float turn = turnRate * steer_ * speedShare * dt;
     glm::quat turning = headingRotation(turn);
     t.setRotation(turning * t.rotation());

@@ -26,7 +26,9 @@ protected:
     engine::GameObject* view = nullptr;
 };
 
-TEST_F(CameraTest, ThePlayerCameraOrbitsBehindAndEasesRoundToHisHeading) {
+// The view turns where the look turns it, not where he faces: walking left
+// across the view does not swing it round.
+TEST_F(CameraTest, ThePlayerCameraOrbitsWhereTheViewWasTurnedNotWhereHeFaces) {
     expectAt({0, 2.5f, -6});
     EXPECT_GT(view->transform().forward().z, 0.9f);
     EXPECT_LT(view->transform().forward().y, 0.f);  // looking down at him
@@ -35,19 +37,40 @@ TEST_F(CameraTest, ThePlayerCameraOrbitsBehindAndEasesRoundToHisHeading) {
 
     target->transform().setPosition({10, 0, 5});
     target->transform().setRotation(kit::headingRotation(90));
-    world.tick(kFrame);
-    EXPECT_NEAR(heading(view), 90.f * (1 - std::exp(-6.f / 60.f)), 0.5f);
     run(1.0);
-    EXPECT_NEAR(heading(view), 90.f, 0.5f);
-    expectAt({10 - 6, 2.5f, 5}, 0.05f);
+    EXPECT_NEAR(heading(view), 0.f, 0.01f);
+    expectAt({10, 2.5f, 5 - 6});
 
-    // Brought back after a drive, it starts right behind him.
+    input().addLook({90, 0});
+    world.tick(kFrame);
+    EXPECT_NEAR(onFoot()->heading(), 90.f, 0.01f);
+    expectAt({10 - 6, 2.5f, 5});
+    input().addLook({0, -30});  // the view turned down swings the camera up over him
+    world.tick(kFrame);
+    EXPECT_GT(position(view).y, 4.5f);
+    EXPECT_NEAR(glm::distance(position(view), {10, 1.2f, 5}), std::hypot(1.3f, 6.f), 1e-3f);
+
+    // Brought back after a drive, it starts right behind him, level.
     onFoot()->setEnabled(false);
     target->transform().setRotation(kit::headingRotation(-90));
     world.tick(kFrame);
     onFoot()->setEnabled(true);
     world.tick(kFrame);
     expectAt({10 + 6, 2.5f, 5});
+}
+
+// A wall between him and where the camera would stand pulls it in front of
+// the wall; his own collider and a trigger zone do not.
+TEST_F(CameraTest, AWallBehindThePlayerPullsTheCameraInFrontOfIt) {
+    target->addComponent<engine::CapsuleCollider>();
+    box("Zone", {0, 1, -2}, {6, 2, 0.5f})->getComponent<engine::BoxCollider>()->isTrigger = true;
+    run(0.1);
+    expectAt({0, 2.5f, -6});
+    box("Wall", {0, 2, -3.5f}, {10, 4, 1});
+    run(0.1);
+    EXPECT_GT(position(view).z, -3.f - 0.01f);
+    EXPECT_LT(position(view).z, -1.f);
+    EXPECT_GT(view->transform().forward().z, 0.8f);  // still looking at him
 }
 
 TEST_F(CameraTest, TheShootingViewLooksOverTheShoulderWithItsOwnFieldOfView) {
@@ -64,6 +87,24 @@ TEST_F(CameraTest, TheShootingViewLooksOverTheShoulderWithItsOwnFieldOfView) {
     world.tick(kFrame);
     EXPECT_EQ(fieldOfView(), 60.f);
     expectAt({-6, 2.5f, 0});
+}
+
+// Behind a bus the chase view stands as much further back and higher up as the
+// bus is longer and taller than a car, so that it never looks from inside it.
+TEST_F(CameraTest, TheChaseViewOfALongVehicleStandsClearOfItsBody) {
+    ground();
+    controls(ControlMode::simple);
+    auto* bus = car("Bus", {0, 0, 0});
+    bus->gameObject().getComponent<engine::BoxCollider>()->size = {2.6f, 3, 11};
+    target->addComponent<engine::Rigidbody>();
+    target->addComponent<engine::CapsuleCollider>();
+    run(0.1);
+    kit::Driving::of(world).getIn(*target, *bus);
+    world.tick(kFrame);
+    glm::vec3 at = position(&bus->gameObject());
+    // 11 m against a car's 4.4: 3.3 m further back; 3 m against 1.5: 1.5 m higher.
+    expectAt({at.x, at.y + 3 + 1.5f, at.z - 8 - 3.3f}, 0.01f);
+    EXPECT_LT(position(view).z, at.z - 5.5f);
 }
 
 TEST_F(CameraTest, TheVehicleCameraFollowsTheSeatedVehicleInTheChosenView) {

@@ -144,6 +144,25 @@ TEST_F(CarTest, AWallStopsItWhateverThePedalSays) {
     EXPECT_LT(vehicle->speed(), -4.f);  // backs away at once, no built-up speed to undo
 }
 
+// Nose on a wall, a car the player steers turns away and one that meets it at
+// an angle slides along it, instead of sticking there until it backs off.
+TEST_F(CarTest, AgainstAWallItTurnsWhenSteeredAndSlidesAlongAtAnAngle) {
+    seatDriver(ControlMode::touch);
+    box("Wall", {0, 1, 3}, {40, 2, 1});  // its face 0.5 m ahead of the nose
+    slots().accelFwd = 1;
+    run(1.0);
+    ASSERT_LT(vehicle->speed(), 1.f);
+    slots().steerAmount = 1;
+    run(1.5);
+    EXPECT_GT(heading(root()), 30.f);
+
+    slots().steerAmount = 0;
+    float x = position(root()).x;
+    run(1.5);
+    EXPECT_GT(position(root()).x - x, 4.f) << "slid along the wall";
+    EXPECT_LT(position(root()).z, 2.5f - 0.9f) << "and stayed this side of it";
+}
+
 TEST_F(CarTest, ABikeTurnsAtItsOwnRateAndLeansIntoTheTurn) {
     ground();
     controls(ControlMode::touch);
