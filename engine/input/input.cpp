@@ -10,9 +10,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kKeys = {"W",    "A",    "S",      "D",     "Up",
-                                                    "Down", "Left", "Right",  "Space", "LeftShift",
-                                                    "F",    "E",    "Escape", "Back"};
+constexpr std::array<std::string_view, 17> kKeys = {
+    "W",         "A", "S", "D", "Up", "Down",   "Left",   "Right", "Space",
+    "LeftShift", "F", "E", "C", "M",  "Return", "Escape", "Back"};
 
 }  // namespace
 

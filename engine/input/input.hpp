@@ -22,7 +22,7 @@ public:
     explicit Input(SceneTree& tree) : tree_(tree) {}
 
     // The key names there are: "W", "A", "S", "D", "Up", "Down", "Left", "Right",
-    // "Space", "LeftShift", "F", "E", "Escape", "Back".
+    // "Space", "LeftShift", "F", "E", "C", "M", "Return", "Escape", "Back".
     static std::span<const std::string_view> keyNames();
     static bool isKey(std::string_view name);
     // "Vertical" and "Horizontal".

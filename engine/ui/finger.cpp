@@ -1,8 +1,11 @@
 #include "engine/ui/finger.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/hit_test.hpp"
 #include "engine/ui/pointer.hpp"
+#include "engine/ui/ui_screen.hpp"
 
 namespace engine {
 
@@ -22,6 +25,11 @@ Under under(SceneTree& tree, glm::vec2 screenPoint) {
 }  // namespace
 
 void Finger::move(glm::vec2 screenPoint) {
+    if (looking_) {
+        float height = tree_.service<UiScreen>().size().y;
+        if (height > 0) tree_.service<Input>().addLook((screenPoint - last_) * (180.f / height));
+        last_ = screenPoint;
+    }
     Under now = under(tree_, screenPoint);
     GameObject* before = hovered_.get();
     if (now.object == before) return;
@@ -39,6 +47,8 @@ void Finger::press(glm::vec2 screenPoint) {
     move(screenPoint);
     Under now = under(tree_, screenPoint);
     pressed_.reset();
+    looking_ = !now.object;
+    last_ = screenPoint;
     if (!now.object || inert(*now.object)) return;
     pressed_ = Handle<GameObject>(now.object);
     sendPointer(*now.object, PointerPhase::Down, now.position);
@@ -46,6 +56,7 @@ void Finger::press(glm::vec2 screenPoint) {
 
 void Finger::release(glm::vec2 screenPoint) {
     move(screenPoint);
+    looking_ = false;
     GameObject* down = pressed_.get();
     pressed_.reset();
     if (!down) return;
@@ -58,6 +69,7 @@ void Finger::release(glm::vec2 screenPoint) {
 }
 
 void Finger::cancel() {
+    looking_ = false;
     if (GameObject* down = pressed_.get()) sendPointer(*down, PointerPhase::Up);
     pressed_.reset();
     if (GameObject* over = hovered_.get()) sendPointer(*over, PointerPhase::Exit);

@@ -13,7 +13,9 @@ class SceneTree;
 // its movements and presses at screen points into the UI's pointer events on
 // the topmost target under it. Enter and exit follow the target under it; the
 // object pressed gets the release wherever it happens, and a click when the
-// finger comes up over what it went down on.
+// finger comes up over what it went down on. A finger that went down on no
+// control turns the view as it drags (the input's look): across the screen's
+// height is half a turn.
 class Finger {
 public:
     explicit Finger(SceneTree& tree) : tree_(tree) {}
@@ -31,6 +33,8 @@ private:
     SceneTree& tree_;
     Handle<GameObject> hovered_;
     Handle<GameObject> pressed_;
+    bool looking_ = false;  // down on no control
+    glm::vec2 last_{0.f};
 };
 
 }  // namespace engine

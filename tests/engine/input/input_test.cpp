@@ -76,7 +76,7 @@ TEST_F(InputTest, UnknownNamesAreRefused) {
     EXPECT_FALSE(input.getKey("Q"));
     EXPECT_FALSE(input.setAxis("Diagonal", 1));
     EXPECT_EQ(input.getAxis("Diagonal"), 0.f);
-    EXPECT_EQ(Input::keyNames().size(), 14u);
+    EXPECT_EQ(Input::keyNames().size(), 17u);
     EXPECT_TRUE(Input::isKey("LeftShift"));
     EXPECT_TRUE(Input::isKey("Back"));
 }

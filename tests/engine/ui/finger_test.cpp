@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/finger.hpp"
 #include "engine/ui/pointer.hpp"
@@ -84,6 +85,28 @@ TEST_F(FingerTest, CancelReleasesWithoutAClickAndLeaves) {
     EXPECT_EQ(got, std::vector<std::string>({"a.enter", "a.down", "a.up", "a.exit"}));
     EXPECT_EQ(finger.pressed(), nullptr);
     EXPECT_EQ(finger.hovered(), nullptr);
+}
+
+// Down on no control, the finger turns the view as it drags: half a turn
+// across the screen's height. Down on a control, dragging turns nothing.
+TEST_F(FingerTest, ADragThatStartsOnNoControlTurnsTheView) {
+    ui.screen().setSize({800, 600});
+    auto& input = ui.world.service<Input>();
+    finger.press({500, 300});
+    finger.move({530, 280});
+    finger.move({560, 290});
+    ui.frame();
+    EXPECT_EQ(input.look(), glm::vec2(60, -10) * (180.f / 600));
+    finger.release({560, 290});
+    finger.move({600, 300});
+    ui.frame();
+    EXPECT_EQ(input.look(), glm::vec2(0));
+
+    finger.press({20, 50});
+    finger.move({90, 90});
+    ui.frame();
+    EXPECT_EQ(input.look(), glm::vec2(0));
+    finger.release({90, 90});
 }
 
 }  // namespace
