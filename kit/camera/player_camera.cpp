@@ -29,6 +29,9 @@ namespace {
 
 constexpr float kLookHeight = 1.2f;  // the orbit looks at the target's chest
 constexpr float kAboveFeet = 0.3f;   // the camera never goes lower over his feet
+// With less room than this share of its distance the view tries these steps higher.
+constexpr float kRoomEnough = 0.6f;
+constexpr float kLifts[] = {0.f, 20.f, 40.f};
 
 }  // namespace
 
@@ -70,11 +73,18 @@ void PlayerCamera::lateUpdate() {
         glm::vec3 pivot = base + glm::vec3(0, kLookHeight, 0);
         float rest = std::atan2(height - kLookHeight, distance);
         float reach = std::hypot(height - kLookHeight, distance);
-        float pitch = rest + glm::radians(pitch_);
-        glm::vec3 offset(0.f, reach * std::sin(pitch), -reach * std::cos(pitch));
-        glm::vec3 wanted = pivot + facing * offset;
-        wanted.y = std::max(wanted.y, base.y + kAboveFeet);
-        self.setPosition(clearView(world(), pivot, wanted, followed));
+        // Hemmed in by a wall, it rises to look over it rather than stand at his back.
+        glm::vec3 best = pivot;
+        for (float lift : kLifts) {
+            float pitch = rest + glm::radians(std::min(pitch_ + lift, highestPitch));
+            glm::vec3 offset(0.f, reach * std::sin(pitch), -reach * std::cos(pitch));
+            glm::vec3 wanted = pivot + facing * offset;
+            wanted.y = std::max(wanted.y, base.y + kAboveFeet);
+            glm::vec3 clear = clearView(world(), pivot, wanted, followed);
+            if (glm::distance(clear, pivot) > glm::distance(best, pivot)) best = clear;
+            if (glm::distance(clear, pivot) >= kRoomEnough * reach) break;
+        }
+        self.setPosition(best);
         self.lookAt(pivot);
     }
     if (camera_) camera_->fieldOfView = shooting ? shootingFieldOfView : fieldOfView;

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/class_info.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/world/world.hpp"
+#include "kit/controls/control_mode.hpp"
 
 namespace kit {
-
-// How the player steers: the keyboard, or the on-screen controls.
-enum class ControlMode { simple = 1, touch = 2 };
 
 // The current mission's controls as the kit sees them; the mission's
 // controller derives from this and registers itself in ControlSlots.
@@ -43,6 +43,9 @@ struct ControlSlots {
     bool driving = false;                     // touch mode: be seated in the vehicle at hand
     bool jump = false;                        // one jump; the character clears it
     engine::Handle<MissionControls> manager;  // null outside a mission
+    // How the front end has missions played, whatever their scenes say (a
+    // window: the keyboard); unset, each scene's own mode.
+    std::optional<ControlMode> preferredMode;
 
     static ControlSlots& of(engine::World& world) { return world.service<ControlSlots>(); }
     void release() {

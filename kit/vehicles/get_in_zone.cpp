@@ -45,7 +45,8 @@ void GetInZone::onTriggerExit(engine::Collider& other) {
 
 void GetInZone::update() {
     VehicleController* mine = vehicle.get();
-    if (!mine) return;
+    // Nobody gets in or out while time stands (the map, a pause).
+    if (!mine || world().time().deltaTime() <= 0) return;
     Driving& driving = Driving::of(world());
     const ControlSlots& slots = ControlSlots::of(world());
     MissionControls* manager = slots.touch() ? slots.manager.get() : nullptr;

@@ -59,18 +59,32 @@ TEST_F(CameraTest, ThePlayerCameraOrbitsWhereTheViewWasTurnedNotWhereHeFaces) {
     expectAt({10 + 6, 2.5f, 5});
 }
 
-// A wall between him and where the camera would stand pulls it in front of
-// the wall; his own collider and a trigger zone do not.
-TEST_F(CameraTest, AWallBehindThePlayerPullsTheCameraInFrontOfIt) {
+// A wall between him and where the camera would stand does not stay between
+// them: the camera rises to look over a low one and comes in before a high
+// one; his own collider and a trigger zone do not count.
+TEST_F(CameraTest, AWallBehindThePlayerNeverStandsBetweenHimAndTheCamera) {
     target->addComponent<engine::CapsuleCollider>();
     box("Zone", {0, 1, -2}, {6, 2, 0.5f})->getComponent<engine::BoxCollider>()->isTrigger = true;
     run(0.1);
     expectAt({0, 2.5f, -6});
-    box("Wall", {0, 2, -3.5f}, {10, 4, 1});
+    auto clearLine = [&] {
+        glm::vec3 chest{0, 1.2f, 0};
+        glm::vec3 toCamera = position(view) - chest;
+        engine::RaycastHit hit;
+        return !world.physics().raycast(chest, glm::normalize(toCamera), glm::length(toCamera),
+                                        hit);
+    };
+    engine::GameObject* wall = box("Wall", {0, 2, -3.5f}, {10, 4, 1});
     run(0.1);
+    EXPECT_TRUE(clearLine());
+    EXPECT_GT(glm::distance(position(view), {0, 1.2f, 0}), 3.f) << "over the wall";
+    EXPECT_GT(position(view).y, 4.f);
+
+    wall->getComponent<engine::BoxCollider>()->size = {10, 40, 1};  // too high to look over
+    run(0.1);
+    EXPECT_TRUE(clearLine());
     EXPECT_GT(position(view).z, -3.f - 0.01f);
-    EXPECT_LT(position(view).z, -1.f);
-    EXPECT_GT(view->transform().forward().z, 0.8f);  // still looking at him
+    EXPECT_GT(view->transform().forward().z, 0.f);  // still looking at him
 }
 
 TEST_F(CameraTest, TheShootingViewLooksOverTheShoulderWithItsOwnFieldOfView) {
