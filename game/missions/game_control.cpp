@@ -86,6 +86,7 @@ void GameControl::awake() {
     kit::ControlSlots& s = slots(world());
     s.manager = this;
     s.driving = false;
+    if (s.preferredMode) controlMode = *s.preferredMode;
     // A failure the last mission's clock raised as it was left is not this one's.
     Timer::levelfailedz(world()) = false;
 }
@@ -99,6 +100,11 @@ void GameControl::start() {
 
 void GameControl::update() {
     drivingTimer = std::max(0.f, drivingTimer - float(world().time().deltaTime()));
+    // Only the controls that apply: on foot or at the wheel, touch or keyboard.
+    if (kit::HudState now = kit::HudState::of(world()); now != hudState_) {
+        hudState_ = now;
+        kit::HudControl::showFor(world(), now);
+    }
     // The clock raises the flag once; this is where it is consumed.
     if (bool& failed = Timer::levelfailedz(world()); failed) {
         failed = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "kit/camera/vehicle_camera.hpp"
 #include "kit/controls/control_slots.hpp"
+#include "kit/hud/hud_control.hpp"
 
 namespace game {
 
@@ -87,6 +89,7 @@ private:
     void setTimeScale(float scale);
 
     std::vector<engine::Handle<engine::GameObject>> hiddenByMap_;  // what Pause hid
+    std::optional<kit::HudState> hudState_;  // what the HUD's controls show for
 };
 
 }  // namespace game

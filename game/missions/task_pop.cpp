@@ -11,12 +11,13 @@ namespace game {
 void taskpop::describe(engine::ClassBuilder<taskpop>& c) {
     c.field("gangster", &taskpop::gangster)
         .field("gangstertext", &taskpop::gangstertext)
+        .field("typingDelay", &taskpop::typingDelay)
         .method("coro", &taskpop::coro);
 }
 
 void taskpop::start() {
     if (gangstertext) gangster = std::exchange(gangstertext->text, "");
-    invoke("coro", kTypingDelay);
+    invoke("coro", typingDelay);
 }
 
 void taskpop::coro() {

@@ -12,7 +12,8 @@
 namespace game {
 
 // The mission's task pop-up: the scene draws the task in the label, and a
-// moment into the mission it is typed in again letter by letter.
+// moment into the mission it is typed in again letter by letter. The scene may
+// start the typing sooner than the usual moment (typingDelay).
 class taskpop : public engine::Component {
 public:
     static void describe(engine::ClassBuilder<taskpop>& c);
@@ -20,6 +21,7 @@ public:
     static constexpr double kTypingDelay = 3.5;  // seconds of game time
 
     std::string gangster;  // the task text
+    double typingDelay = kTypingDelay;
     engine::Handle<engine::Text> gangstertext;
 
     void coro();
