@@ -24,22 +24,27 @@ for i in 1 2 3 4 5; do
 done
 echo "start to first drawn frame (ms): ${firsts[*]}"
 
-# Driving: mission 1 from the level map, at the wheel through the town for 40 s.
+# Driving: mission 1 from the level map with the keyboard, the minimap and the objective's
+# marker showing, at the wheel through the town for 40 s; on the whole machine, then on
+# two cores.
 {
   cat scripts/wins/start.txt
-  printf 'tap LevelPanel/levelButtons[0]\nwait 1.1\ntap GameControl/taskpp/okBtn\n'
-  printf 'down GameControl/Playercont/forward\nwait 1.5\nup GameControl/Playercont/forward\n'
-  printf 'tap GameControl/getInVehicle\ndown GameControl/veh/accelerate\n'
+  printf 'controls keyboard\ntap LevelPanel/levelButtons[0]\nwait 1.1\ntap GameControl/taskpp/okBtn\n'
+  printf 'teleport Player Car/exitPoint\nwait 0.2\nkey down E\nframes 2\nkey up E\nkey down W\n'
   for i in $(seq 10); do
-    printf 'down GameControl/veh/steerRight\nwait 1\nup GameControl/veh/steerRight\nwait 1\n'
-    printf 'down GameControl/veh/steerLeft\nwait 1\nup GameControl/veh/steerLeft\nwait 1\n'
+    printf 'key down D\nwait 1\nkey up D\nwait 1\nkey down A\nwait 1\nkey up A\nwait 1\n'
   done
 } > "$data/drive.txt"
-line=$("$exe" --script "$data/drive.txt" --data-dir "$data/drive" --stats | grep '"stats"')
-python3 - "$line" <<'PY'
+for cores in "" "0,1"; do
+  run=("$exe")
+  [ -n "$cores" ] && run=(taskset -c "$cores" "$exe")
+  line=$("${run[@]}" --script "$data/drive.txt" --data-dir "$data/drive$cores" --stats |
+    grep '"stats"')
+  python3 - "$line" "${cores:-all}" <<'PY'
 import json, sys
 stats = json.loads(sys.argv[1])
 level = next(s for s in stats["scenes"] if s["name"] == "Level1")
-print(f"mission 1, driving: {level['fps']:.0f} frames per second ({level['frames']} frames)")
-print(f"peak resident memory: {stats['peakRssMb']:.0f} MB")
+print(f"mission 1, driving, cores {sys.argv[2]}: {level['fps']:.0f} frames per second "
+      f"({level['frames']} frames); peak resident memory: {stats['peakRssMb']:.0f} MB")
 PY
+done

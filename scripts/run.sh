@@ -3,5 +3,6 @@
 # --lang zh, --portrait, --data-dir DIR (see: build/app/citymissions --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh build >&2
+# Only the game is built, not the tests and benchmarks.
+bash scripts/setup.sh build --target=citymissions >&2
 exec ./build/app/citymissions "$@"

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, then configures and builds.
-# Usage: scripts/setup.sh [build-folder] [--sanitize] [-Dcmake-option...]   (default: build)
+# Usage: scripts/setup.sh [build-folder] [--sanitize] [--target=NAME] [-Dcmake-option...]
+#   (default: build, every target)
+#   --target=NAME: build only that target and what it needs (scripts/run.sh: the game).
 #   --sanitize: clang with AddressSanitizer and UndefinedBehaviorSanitizer at -O1, the fuzz
 #               targets, no benchmarks (the build scripts/test.sh and scripts/fuzz.sh use).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build
 sanitize=
+targets=()
 options=()
 for arg in "$@"; do
   case "$arg" in
     --sanitize) sanitize=1 ;;
+    --target=*) targets+=(--target "${arg#--target=}") ;;
     -D*) options+=("$arg") ;;
     *) build=$arg ;;
   esac
@@ -48,4 +52,4 @@ if [ -n "$sanitize" ]; then
 else
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 fi
-cmake --build "$build" --parallel
+cmake --build "$build" --parallel "${targets[@]}"

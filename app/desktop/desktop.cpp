@@ -8,7 +8,9 @@
 
 #include "app/common/session.hpp"
 #include "app/desktop/audio/sound_player.hpp"
+#include "app/desktop/control_choice.hpp"
 #include "app/desktop/frame_stats.hpp"
+#include "app/desktop/gamepad.hpp"
 #include "app/desktop/host/dev_host.hpp"
 #include "app/desktop/keyboard.hpp"
 #include "app/desktop/options.hpp"
@@ -20,6 +22,7 @@
 #include "engine/ui/finger.hpp"
 #include "engine/ui/ui_screen.hpp"
 #include "engine/world/world.hpp"
+#include "kit/controls/control_slots.hpp"
 
 namespace desktop {
 
@@ -49,7 +52,9 @@ void applicationPaused(engine::World& world, bool paused) {
     });
 }
 
-// A person plays: the development host answers, the mouse is the finger.
+// A person plays: the development host answers, the mouse is the finger and,
+// dragged with its right button anywhere, the view; the keyboard or a gamepad
+// walks and drives, unless the player chose the touch controls.
 int play(Front& front, const Options& options, FrameStats& stats, std::ostream& err) {
     std::string language = options.game.language.value_or(app::languageFromLocale());
     DevHost host(
@@ -71,10 +76,14 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
     engine::World& world = session->world();
     // The store tells of a failing save once (until saving works again), and so does the toast.
     world.settings().saveFailed.connect([&host](const std::string&) { host.saveFailed(); });
+    kit::ControlSlots::of(world).preferredMode =
+        chooseControls(options.game.controls, world.settings());
     engine::Input& input = world.service<engine::Input>();
     engine::Finger finger(world);
+    Gamepads gamepads;
     Window& window = front.window;
     window.setVsync(true);
+    bool lookingAround = false;  // the right button is down
 
     bool focused = true;
     bool running = true;
@@ -91,6 +100,7 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
                         // As a phone does when the game goes to the background.
                         focused = false;
                         finger.cancel();
+                        lookingAround = false;
                         releaseKeys(input);
                         applicationPaused(world, true);
                     } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -99,18 +109,35 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
                     }
                     break;
                 case SDL_MOUSEMOTION:
-                    if (!host.modal())
-                        finger.move(screenPoint(window, event.motion.x, event.motion.y));
+                    if (host.modal()) break;
+                    finger.move(screenPoint(window, event.motion.x, event.motion.y));
+                    if (lookingAround) {
+                        float degreesPerPoint = 180.f / float(std::max(window.pointSize().y, 1));
+                        input.addLook(glm::vec2(event.motion.xrel, -event.motion.yrel) *
+                                      degreesPerPoint);
+                    }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (event.button.button == SDL_BUTTON_LEFT) {
                         glm::vec2 at = screenPoint(window, event.button.x, event.button.y);
                         if (!host.press(at, window.drawableSize())) finger.press(at);
+                    } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                        lookingAround = !host.modal();
                     }
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (event.button.button == SDL_BUTTON_LEFT)
                         finger.release(screenPoint(window, event.button.x, event.button.y));
+                    else if (event.button.button == SDL_BUTTON_RIGHT)
+                        lookingAround = false;
+                    break;
+                case SDL_CONTROLLERDEVICEADDED:
+                case SDL_CONTROLLERDEVICEREMOVED:
+                case SDL_CONTROLLERBUTTONDOWN:
+                case SDL_CONTROLLERBUTTONUP:
+                case SDL_CONTROLLERAXISMOTION:
+                    if (!host.modal() || event.type == SDL_CONTROLLERDEVICEREMOVED)
+                        gamepads.handle(event, input);
                     break;
                 case SDL_KEYDOWN:
                     if (event.key.repeat) break;
@@ -134,6 +161,7 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
 
         bool paused = !focused || host.modal();
         if (focused) host.update(world, seconds);
+        if (!paused) gamepads.update(input, seconds);
         glm::ivec2 drawable = window.drawableSize();
         world.service<engine::UiScreen>().setSize(drawable);
         if (!paused) world.tick(seconds);

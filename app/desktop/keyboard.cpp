@@ -29,6 +29,13 @@ std::optional<std::string_view> gameKey(SDL_Scancode key) {
             return "F";
         case SDL_SCANCODE_E:
             return "E";
+        case SDL_SCANCODE_C:
+            return "C";
+        case SDL_SCANCODE_M:
+            return "M";
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return "Return";
         case SDL_SCANCODE_ESCAPE:
             return "Escape";
         case SDL_SCANCODE_AC_BACK:

@@ -1,5 +1,6 @@
 #include "app/desktop/window.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace desktop {
@@ -8,6 +9,15 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// Nine tenths of the display's usable room at most, in the size's proportions.
+glm::ivec2 fitted(glm::ivec2 size) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return size;
+    float shrink =
+        std::min({1.f, 0.9f * float(room.w) / float(size.x), 0.9f * float(room.h) / float(size.y)});
+    return {int(float(size.x) * shrink), int(float(size.y) * shrink)};
 }
 
 }  // namespace
@@ -19,6 +29,7 @@ Window::Window(const std::string& title, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    size = fitted(size);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                size.x, size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -44,6 +55,12 @@ Window::~Window() {
 glm::ivec2 Window::drawableSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::pointSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window_, &size.x, &size.y);
     return size;
 }
 

@@ -11,13 +11,15 @@ namespace desktop {
 class Window {
 public:
     // Throws std::runtime_error with SDL's reason when there is no display or
-    // no OpenGL 3.3.
+    // no OpenGL 3.3. A size larger than the screen's room for windows is made
+    // smaller, in proportion, so that the whole window shows.
     Window(const std::string& title, glm::ivec2 size);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     glm::ivec2 drawableSize() const;
+    glm::ivec2 pointSize() const;  // the window's size in points, as mouse positions are
     // Window points to drawable pixels (they differ on a high-density screen).
     float pixelsPerPoint() const;
     void present() { SDL_GL_SwapWindow(window_); }

@@ -14,6 +14,7 @@
 #include "engine/settings/settings_store.hpp"
 #include "engine/ui/pointer.hpp"
 #include "game/services/push_service.hpp"
+#include "kit/controls/control_slots.hpp"
 
 namespace headless {
 
@@ -78,6 +79,8 @@ const Driver::Command* Driver::command(std::string_view name) {
         {"exit", 1, 1, "exit SELECTOR", &Driver::pointer},
         {"key", 2, 2, "key down|up NAME", &Driver::key},
         {"axis", 2, 2, "axis NAME VALUE", &Driver::axis},
+        {"look", 2, 2, "look DEGREES_RIGHT DEGREES_UP", &Driver::look},
+        {"controls", 1, 1, "controls keyboard|touch", &Driver::controls},
         {"call", 2, 3, "call SELECTOR METHOD [ARG]", &Driver::call},
         {"host", 1, 2, "host CALLBACK [ARG]", &Driver::host},
         {"push", 2, 3, "push opened|received MESSAGE [DATA]", &Driver::push},
@@ -127,6 +130,7 @@ bool Driver::open(std::vector<std::string>& errors) {
         },
         errors);
     if (!session_) return false;
+    if (options_.controls) kit::ControlSlots::of(world()).preferredMode = options_.controls;
     out_.follow(world().time());
     world().observed.connect([this](const nlohmann::json& event) {
         nlohmann::ordered_json fields = event;
@@ -261,6 +265,19 @@ void Driver::axis(const Args& a) {
     float value = floatNumber(a[2]);
     if (!world().service<engine::Input>().setAxis(a[1], value))
         throw CommandError("no axis \"" + a[1] + "\"");
+}
+
+void Driver::look(const Args& a) {
+    world().service<engine::Input>().addLook({floatNumber(a[1]), floatNumber(a[2])});
+}
+
+// From the mission being played on, whatever the scenes say.
+void Driver::controls(const Args& a) {
+    auto mode = controlModeNamed(a[1]);
+    if (!mode) throw CommandError("usage: controls keyboard|touch");
+    kit::ControlSlots& slots = kit::ControlSlots::of(world());
+    slots.preferredMode = mode;
+    if (kit::MissionControls* mission = slots.manager.get()) mission->controlMode = *mode;
 }
 
 void Driver::call(const Args& a) {

@@ -64,6 +64,8 @@ private:
     void pointer(const Args& a);
     void key(const Args& a);
     void axis(const Args& a);
+    void look(const Args& a);
+    void controls(const Args& a);
     void call(const Args& a);
     void host(const Args& a);
     void push(const Args& a);

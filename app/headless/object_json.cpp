@@ -55,6 +55,7 @@ Json showObject(const engine::GameObject& object) {
             shown[key] = field->write(*component);
     }
     shown["position"] = vector3(object.transform().position());
+    shown["rotation"] = vector3(object.transform().eulerAngles());
     shown["scale"] = vector3(object.transform().localScale());
     return shown;
 }

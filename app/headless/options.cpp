@@ -16,6 +16,7 @@ const char* const kUsage =
     "  --video yes|no|hold    the built-in host's answer to a rewarded video (default: yes)\n"
     "  --channel JSON|@FILE   the text answered to every \"onChannelInfo\" (default: empty)\n"
     "  --operate TYPE         answer every \"onReqOperate\" with callAcceptOperate(TYPE)\n"
+    "  --controls keyboard|touch  how missions are played (default: as each scene says)\n"
     "  --content DIR          content folder, for development (default: $CITYMISSIONS_CONTENT\n"
     "                         or the repository's content/)\n"
     "  --service-settings FILE  the services' settings (endpoints, promo codes, push ids,\n"
@@ -121,9 +122,22 @@ const OptionSpec kOptions[] = {
          o.configDocument = readFile(v);
          return o.configDocument ? std::string() : "--config-document: cannot read " + v;
      }},
+    {"--controls",
+     [](Options& o, const std::string& v) {
+         auto mode = controlModeNamed(v);
+         if (!mode) return std::string("--controls is keyboard or touch");
+         o.controls = mode;
+         return std::string();
+     }},
 };
 
 }  // namespace
+
+std::optional<kit::ControlMode> controlModeNamed(std::string_view name) {
+    if (name == "keyboard") return kit::ControlMode::simple;
+    if (name == "touch") return kit::ControlMode::touch;
+    return std::nullopt;
+}
 
 ParsedOptions parseOptions(std::span<const std::string> args) {
     ParsedOptions parsed;

@@ -6,8 +6,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/time/wall_clock.hpp"
+#include "kit/controls/control_mode.hpp"
 
 namespace engine {
 class Resources;
@@ -31,12 +33,16 @@ struct Options {
     std::optional<std::string> operate;          // what "onReqOperate" gets, if anything
     std::optional<std::string> serviceSettings;  // a file's text, in place of the content's
     std::optional<std::string> configDocument;   // a file's text, given to a local facade
+    std::optional<kit::ControlMode> controls;    // unset: each mission scene's own mode
 };
 
 struct ParsedOptions {
     Options options;
     std::string error;  // set when the options are unusable
 };
+
+// "keyboard" (the mission controller's simple mode) or "touch".
+std::optional<kit::ControlMode> controlModeNamed(std::string_view name);
 
 // Reads the command line after the program name; "--headless" is accepted.
 ParsedOptions parseOptions(std::span<const std::string> args);

@@ -39,10 +39,10 @@ TEST_F(InspectTest, ShowPrintsWhatApplies) {
     EXPECT_EQ(
         without(shown[0]),
         Json::parse(R"({"type": "object", "path": "World/Car", "active": true, "visible": false,
-                                                 "position": [11, 2, 3], "scale": [2, 2, 2]})"));
+                                                 "position": [11, 2, 3], "rotation": [0, 0, 0], "scale": [2, 2, 2]})"));
     EXPECT_EQ(without(shown[1]),
               Json::parse(R"({"type": "object", "path": "Canvas/panel/title", "active": false,
-                                                 "text": "Hello", "position": [0, 0, 0], "scale": [1, 1, 1]})"));
+                                                 "text": "Hello", "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]})"));
     EXPECT_EQ(shown[2]["interactable"], false);
     EXPECT_EQ(shown[2]["fill"], 0.25);
     EXPECT_FALSE(shown[2].contains("text"));

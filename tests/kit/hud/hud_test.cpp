@@ -146,7 +146,8 @@ TEST_F(HudTest, TheMapShowsThePlayerHisVehicleAndTheObjective) {
     }
     world.tick(kFrame);
     EXPECT_EQ(view->player->rect()->anchoredPosition, glm::vec2(0, -50));
-    EXPECT_NEAR(std::remainder(view->player->transform().localEulerAngles().z, 360.f), -90.f, 0.01f);
+    EXPECT_NEAR(std::remainder(view->player->transform().localEulerAngles().z, 360.f), -90.f,
+                0.01f);
     EXPECT_EQ(view->vehicle->rect()->anchoredPosition, glm::vec2(30, 0));
     EXPECT_EQ(view->objective->rect()->anchoredPosition, glm::vec2(100, 0));  // at the edge
 
