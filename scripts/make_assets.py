@@ -183,6 +183,25 @@ def gear():
     return 64, 64, render(64, 64, [(shape, (1, 1, 1, 1))])
 
 
+def arrow():
+    # The player on the maps: white to be tinted, pointing up (north when unturned),
+    # with a dark rim so that it reads over roads and grass alike.
+    outer = [(32, 2), (58, 60), (32, 46), (6, 60)]
+    inner = [(32, 10), (51, 53), (32, 41), (13, 53)]
+    return 64, 64, render(64, 64, [(polygon(outer), (0.1, 0.1, 0.12, 1)),
+                                   (polygon(inner), (1, 1, 1, 1))])
+
+
+def pin():
+    # Where to go, on the maps: a round-headed pin, white to be tinted, its point at the bottom.
+    head = disc(32, 24, 20)
+    point = polygon([(17, 34), (47, 34), (32, 62)])
+    return 64, 64, render(64, 64, [(lambda x, y: head(x, y) or point(x, y), (0.1, 0.1, 0.12, 1)),
+                                   (disc(32, 24, 16), (1, 1, 1, 1)),
+                                   (polygon([(21, 34), (43, 34), (32, 55)]), (1, 1, 1, 1)),
+                                   (disc(32, 24, 7), (0.1, 0.1, 0.12, 1))])
+
+
 def mix(a, b, t):
     return tuple(a[i] + (b[i] - a[i]) * t for i in range(len(a)))
 
@@ -422,6 +441,7 @@ PICTURES = {
     "Button": button, "Card": card, "Circle": circle, "Coin": coin, "Brawn": brawn, "Lock": lock,
     "Gear": gear, "Gun0": gun0, "Gun1": gun1, "Gun2": gun2, "Gun3": gun3, "Coins": coins,
     "Energy": energy, "GiftBox": gift_box, "Highlight": highlight, "Video": video,
+    "Arrow": arrow, "Pin": pin,
 }
 
 # --- sounds ---------------------------------------------------------------

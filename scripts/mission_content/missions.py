@@ -12,7 +12,7 @@ import math
 from mission_content.city import CAR_HEIGHT, LANE, TRAFFIC_LOOPS
 from mission_content.content import SEA, WHITE, call, comp, obj, visual, yaw_towards, yawed
 from mission_content.controls import (BOTTOM, CONTROLS, CUTSCENE_ORDER, FULL, OK_GREEN, button,
-                                      label, task_popup)
+                                      clock_label, keys, label, scaler, task_popup)
 from mission_content.kit import CAR_BODY, door
 from mission_content.props import marker, person, person_collider, zone
 
@@ -27,9 +27,10 @@ def standing(x, z, towards):
 def mission_scene(sky, player, task, seconds, objects, player_components=(),
                   traffic=((0, 1), (1, 3))):
     """What every mission scene holds, then its own objects. The clock starts
-    with the scene; `seconds` leaves about half over for a player who knows
-    the way (reading the task, walking to the vehicle, driving the route near
-    top speed), so that one who is still finding it has a fair chance. `traffic` puts a car on (loop, point) each."""
+    when the player closes the task pop-up; `seconds` leaves about half over
+    for a player who knows the way (walking to the vehicle, driving the route
+    near top speed), so that one who is still finding it has a fair chance.
+    `traffic` puts a car on (loop, point) each."""
     px, pz, yaw = player
     return {"objects": [
         obj("GameScene", comp("GameScene")),
@@ -40,12 +41,41 @@ def mission_scene(sky, player, task, seconds, objects, player_components=(),
         obj("Town", template="City/Town"),
         obj("Player", *player_components, template="Kit/Player", position=[px, 0.05, pz],
             rotation=yawed(yaw)),
-        obj(CONTROLS, comp("GameControl", taskpp=f"{CONTROLS}/taskpp"),
+        obj(CONTROLS, comp("GameControl", taskpp=f"{CONTROLS}/taskpp",
+                           Timertext=f"{CONTROLS}/Timertext"),
             comp("Timer", timeLeft=seconds), template="Missions/Controls",
-            children=[task_popup(task)]),
+            children=[clock_label(seconds), task_popup(task, seconds)]),
+        objective_marker(),
         *[traffic_car(n + 1, loop, start) for n, (loop, start) in enumerate(traffic)],
         *objects,
     ]}
+
+
+def objective_marker():
+    """Where the objective is, seen across the town: a beam of light with a
+    sign hovering over it (kit's ObjectiveMarker puts it there)."""
+    def glowing(shape, size, colour):
+        return visual(shape, size, colour) | {"glow": True}
+    return obj("Objective marker", comp("ObjectiveMarker", sign="Objective marker/sign"),
+               children=[
+                   obj("beam", glowing("cylinder", [0.9, 60, 0.9], [1, 0.85, 0.1, 0.35]),
+                       position=[0, 30, 0]),
+                   obj("ring", glowing("cylinder", [3.2, 0.05, 3.2], [1, 0.85, 0.1, 0.6]),
+                       position=[0, 0.06, 0]),
+                   obj("sign", glowing("box", [1.1, 1.1, 1.1], [1, 0.8, 0.1, 1]),
+                       rotation=[45, 0, 45], position=[0, 5, 0]),
+               ])
+
+
+def waypoint(order=1, vehicle=None):
+    """Marks its object as a place the mission sends the player (see kit's Waypoint)."""
+    return comp("Waypoint", order=order, **({"vehicle": vehicle} if vehicle else {}))
+
+
+def marked(o, *components):
+    """An object made elsewhere, with further components."""
+    o.setdefault("components", []).extend(components)
+    return o
 
 
 def camera(sky, player):
@@ -84,16 +114,17 @@ def box_delivery():
     # The car waits by the shop, the box sits on the shop's pavement, the
     # destination is two streets away: north, then east.
     return mission_scene(
-        [0.52, 0.7, 0.9, 1], standing(-25.5, -33, door(-18, -30, 0, "car")),
-        "Pick up the beer box at the shop, then bring it to the marked place across town.", 70,
+        [0.52, 0.7, 0.9, 1], (-25.5, -33, 0),
+        "Pick up the box outside the shop (the yellow marker), then bring it to the next "
+        "marker across town. The car by the shop is quicker.", 70,
         [
             vehicle("Car", "Kit/Car", -18, -30, 0, comp("carreached")),
-            obj("beerbox", position=[-25.5, 0, -10], children=[
+            obj("beerbox", waypoint(1), position=[-25.5, 0, -10], children=[
                 obj("box", visual("box", [0.7, 0.5, 0.5], [0.55, 0.35, 0.15, 1]),
                     position=[0, 0.6, 0]),
                 zone("BeerBoxTrigger", 0, 0, [2.5, 2, 2.5], tag="BeerBoxTrigger"),
             ]),
-            obj("beercasedest", active=False, position=[38, 0, 19], children=[
+            obj("beercasedest", waypoint(2), active=False, position=[38, 0, 19], children=[
                 zone("BeerBoxDestinationTrigger", 0, 0, [7, 3, 9], tag="BeerBoxDestinationTrigger"),
             ]),
         ],
@@ -106,8 +137,9 @@ def hood(sky, seconds, task, ride, player, car_at, guards, ragdoll_at):
     """Reach the gang's car in its lot; every guard's zone fails the mission.
     The guards leave one way in, from the road straight up to the car."""
     shirts = [[0.1, 0.1, 0.1, 1], [0.55, 0.1, 0.1, 1], [0.2, 0.2, 0.25, 1]]
-    objects = [ride, parked("Gang car", *car_at, 0, [0.1, 0.1, 0.12, 1],
-                            children=[zone("HoodCar", 0, 0, [7, 3, 6], tag="HoodCar")])]
+    objects = [ride, marked(parked("Gang car", *car_at, 0, [0.1, 0.1, 0.12, 1],
+                                   children=[zone("HoodCar", 0, 0, [7, 3, 6], tag="HoodCar")]),
+                            waypoint(1))]
     for n, at in enumerate(guards):
         facing = yaw_towards(at, car_at) + 180  # watching the way in
         objects += [person(f"Hood member {n + 1}", *at, shirts[n % len(shirts)], facing,
@@ -120,8 +152,8 @@ def hood(sky, seconds, task, ride, player, car_at, guards, ragdoll_at):
 
 def hood_north_east():
     return hood([0.5, 0.62, 0.8, 1], 60,
-                "Ride to the lot in the north-east and take the gang's car. "
-                "Keep out of its guards' sight.",
+                "Ride the bike to the gang's lot in the north-east (the yellow marker) and "
+                "walk up to their car. Keep out of the guards' red zones.",
                 vehicle("Bike", "Kit/Bike", 22, 30, 0, height=0.65),
                 standing(15, 27, door(22, 30, 0, "bike")), (74, 76),
                 [(67, 70), (79, 68)], (78.5, 78))
@@ -129,8 +161,8 @@ def hood_north_east():
 
 def hood_north_west():
     return hood([0.8, 0.55, 0.45, 1], 70,
-                "The gang hides a car in the north-west lot. Take it, "
-                "and don't let its guards see you.",
+                "The gang hides a car in the north-west lot (the yellow marker). Drive close, "
+                "then walk up to it and keep out of the guards' red zones.",
                 vehicle("Car", "Kit/Car", -18, 30, 0),
                 standing(-24.5, 27, door(-18, 30, 0, "car")), (-74, 76),
                 [(-67, 70), (-79, 68), (-66, 78)], (-78.5, 78))
@@ -140,11 +172,12 @@ def school_bus():
     kids = [[0.9, 0.3, 0.3, 1], [0.3, 0.7, 0.3, 1], [0.95, 0.8, 0.2, 1]]
     return mission_scene(
         [0.58, 0.74, 0.92, 1], standing(-65, -41, door(-58, -40, 0, "bus")),
-        "Drive the school bus to the bus stop, pick up the kids and take them to school.", 60,
+        "Get in the school bus and drive it to the bus stop (the yellow marker) for the "
+        "kids, then take them on to the school.", 60,
         [
             vehicle("Bus", "Kit/Bus", -58, -40, 0, comp("ambulancecomp", bustrigger="bustrigger"),
                     height=1.45),
-            zone("Bustrig", -58, 5, [5, 3, 12], tag="Bustrig"),
+            marked(zone("Bustrig", -58, 5, [5, 3, 12], tag="Bustrig"), waypoint(1, vehicle="Bus")),
             obj("Bus stop", position=[-54.8, 0, 5], children=[
                 obj("roof", visual("box", [1.4, 0.1, 4], [0.3, 0.35, 0.4, 1]),
                     position=[0, 2.5, 0]),
@@ -152,7 +185,8 @@ def school_bus():
                     position=[0.6, 1.25, 0]),
             ] + [person(f"Kid {n + 1}", 0, z, kids[n], -90, size=0.7)
                  for n, z in enumerate([-1, 0.2, 1.3])]),
-            obj("bustrigger", active=False, position=[-40, 0, 58], children=[
+            obj("bustrigger", waypoint(2, vehicle="Bus"), active=False, position=[-40, 0, 58],
+                children=[
                 zone("Ambulanceparking", 0, 0, [12, 3, 5], tag="Ambulanceparking"),
             ]),
         ])
@@ -171,12 +205,15 @@ def drug_driver():
     dealer = [0.45, 0.7, 0.25, 1]
     return mission_scene(
         [0.3, 0.36, 0.55, 1], (-32, -25.5, -90),
-        "Report at the police station, then take the patrol car and run down the drug dealer.", 60,
+        "Report at the police station's door (the yellow marker), then take the patrol car "
+        "and run down the drug dealer.", 60,
         [
-            zone("Police destination", -40, -25.2, [4, 3, 2.4], tag="Police destination"),
+            marked(zone("Police destination", -40, -25.2, [4, 3, 2.4], tag="Police destination"),
+                   waypoint(1)),
             vehicle("PoliceCar", "Kit/CarBody", -44, -18, -90,
                     comp("Visual", color=[0.12, 0.2, 0.5, 1]), children=patrol_car),
-            obj("PoliceDest", active=False, position=[-58, 0, 30], children=[
+            obj("PoliceDest", waypoint(2, vehicle="PoliceCar"), active=False,
+                position=[-58, 0, 30], children=[
                 person("Drug dealer", 0, 0, dealer, 180, [
                     person_collider(True), comp("Drugcolcheck", Ragdollz="PoliceDest/Ragdollz")]),
                 person("Ragdollz", 0.8, 1.5, dealer, 20, active=False, lying=True),
@@ -191,10 +228,12 @@ def bare_hands():
     # The fight itself comes with the melee pieces; the clock already runs.
     return mission_scene(
         [0.62, 0.66, 0.72, 1], (-8, -10, 0),
-        "A thug is waiting in the park. Find him and beat him with your bare hands.", 120,
+        "A thug is waiting in the park (the yellow marker). Go and beat him with your bare "
+        "hands.", 120,
         [
             zone("tolvek", -8, 4, [8, 3, 4]),
-            person("Enemy", -8, 10, [0.15, 0.15, 0.15, 1], 180, [person_collider(False)]),
+            person("Enemy", -8, 10, [0.15, 0.15, 0.15, 1], 180,
+                   [person_collider(False), waypoint(1)]),
         ],
         player_components=[comp("Triggers")])
 
@@ -202,11 +241,13 @@ def bare_hands():
 def ambulance():
     return mission_scene(
         [0.55, 0.72, 0.88, 1], standing(-41, -15, door(-40, -22, 90, "ambulance")),
-        "A patient needs help fast. Drive the ambulance to the hospital's parking.", 50,
+        "A patient needs help fast. Drive the ambulance to the hospital's parking (the yellow "
+        "marker).", 50,
         [
             vehicle("Ambulance", "Kit/Ambulance", -40, -22, 90, comp("ambulancecomp"), height=1.25),
             parked("Wreck", -50, -21, 70, [0.45, 0.45, 0.48, 1]),
-            zone("Ambulanceparking", 23, 40, [6, 3, 10], tag="Ambulanceparking"),
+            marked(zone("Ambulanceparking", 23, 40, [6, 3, 10], tag="Ambulanceparking"),
+                   waypoint(1, vehicle="Ambulance")),
         ])
 
 
@@ -219,29 +260,28 @@ def gangster():
     cut_camera = (68.5, 3, -67)
     return mission_scene(
         [0.35, 0.3, 0.45, 1], standing(65.5, 12, door(58, 10, 180, "car")),
-        "Drive to the old yard in the south-east and meet the boss. Come alone.", 90,
+        "Drive to the old yard in the south-east, then walk up to the boss (the yellow "
+        "marker). Come alone.", 90,
         [
             vehicle("Car", "Kit/Car", 58, 10, 180),
-            zone("Gangstertrig", 71, -70, [6, 3, 6], tag="Gangstertrig"),
+            marked(zone("Gangstertrig", 71, -70, [6, 3, 6], tag="Gangstertrig"), waypoint(1)),
             person("gangsterobj", *boss, [0.1, 0.1, 0.1, 1], yaw_towards(boss, (71, -70))),
             parked("Boss car", 77, -76, -20, [0.08, 0.08, 0.1, 1]),
             obj("fadecam", comp("Camera", fieldOfView=45, depth=1, farClip=600,
                                 backgroundColor=[0.35, 0.3, 0.45, 1]),
                 active=False, position=cut_camera,
                 rotation=[9, yaw_towards((cut_camera[0], cut_camera[2]), boss), 0]),
-            obj("gangsterdest", active=False, position=[65.2, 0, -30], children=[
+            obj("gangsterdest", waypoint(2), active=False, position=[65.2, 0, -30], children=[
                 zone("BeerBoxDestinationTrigger", 0, 0, [2.4, 3, 8],
                      tag="BeerBoxDestinationTrigger"),
             ]),
             obj("ScreenFader", template="Missions/Fader"),
             # Over the fader: the boss's words and the OK that ends the meeting.
-            obj("Cutscene", comp("Canvas", sortingOrder=CUTSCENE_ORDER),
-                comp("CanvasScaler", referenceResolution=[1024, 576], matchWidthOrHeight=0.5),
-                rect=FULL,
+            obj("Cutscene", comp("Canvas", sortingOrder=CUTSCENE_ORDER), scaler(), rect=FULL,
                 children=[
                     label("gangstertext", SPEECH, [800, 120], 28, [0, 60], anchor=BOTTOM),
                     button("okbtngngstr", BOTTOM, [0, 180], [160, 56], OK_GREEN, "OK",
-                           on_click=[call("OkBtn", target="Player"), call("texT", target="Player")],
+                           keys("Return"), on_click=[call("OkBtn", target="Player"), call("texT", target="Player")],
                            active=False),
                 ]),
         ],
@@ -253,15 +293,15 @@ def gangster():
 
 def shooting():
     # The shooting comes with its own pieces; the heads already carry the tags it looks for.
-    def target(n, x, z, head_tag):
+    def target(n, x, z, head_tag, marks=()):
         head = obj(head_tag, comp("SphereCollider", radius=0.2), tag=head_tag,
                    position=[0, 0.65, 0])
-        return person(f"Target {n}", x, z, [0.6, 0.55, 0.45, 1], 180, [person_collider(False)],
-                      children=[head])
+        return person(f"Target {n}", x, z, [0.6, 0.55, 0.45, 1], 180,
+                      [person_collider(False), *marks], children=[head])
     return mission_scene(
         [0.6, 0.62, 0.65, 1], (0, -12, 0),
-        "Clear the park: take the targets down with head shots.", 90,
-        [target(1, -5, 9, "EnemyHead"), target(2, 0, 11, "enemyhead2"),
+        "Clear the park: take the targets down with head shots (the yellow marker).", 90,
+        [target(1, -5, 9, "EnemyHead"), target(2, 0, 11, "enemyhead2", [waypoint(1)]),
          target(3, 5, 9, "EnemyHead")])
 
 
@@ -271,14 +311,16 @@ def beach():
               ((-24, -92), [0.95, 0.85, 0.2, 1])]
     return mission_scene(
         [0.45, 0.75, 0.95, 1], standing(-15, 12, door(-22, 10, 180, "car")),
-        "Drive down to the beach and run down the gang's lookout there.", 45,
+        "Drive down to the beach and run down the gang's lookout there (the yellow "
+        "marker).", 45,
         [
             vehicle("Car", "Kit/Car", -22, 10, 180, comp("Visual", color=[0.15, 0.55, 0.35, 1]),
                     comp("beachcartrig", Ragdollz="Ragdollz")),
             obj("Beach", visual("box", [198, 0.04, 18], [0.9, 0.82, 0.58, 1]),
                 position=[0, 0.03, -90]),
             obj("Sea", visual("box", [300, 0.04, 60], SEA), position=[0, -0.2, -130]),
-            *[person(f"Beach person {n + 1}", *at, shirt, 0, [person_collider(True)],
+            *[person(f"Beach person {n + 1}", *at, shirt, 0,
+                     [person_collider(True)] + ([waypoint(1, vehicle="Car")] if n == 0 else []),
                      tag="BeachPeople")
               for n, (at, shirt) in enumerate(people)],
             person("Ragdollz", -20, -91, people[0][1], 30, active=False, lying=True),

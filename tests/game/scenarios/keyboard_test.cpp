@@ -28,28 +28,49 @@ std::string press(const std::string& key, double hold = 0.1) {
 
 class KeyboardTest : public ScenarioTest {};
 
-// The scenes play in touch mode; the keyboard presses the on-screen controls.
-TEST_F(KeyboardTest, WalksGetsInDrivesPausesAndGetsOutInMissionOne) {
-    Played r = run(startScript() + "tap LevelPanel/levelButtons[0]\nwait 1.1\n" +
-                   "tap GameControl/taskpp/okBtn\n"
-                   "show Player\n" +
-                   press("W", 1.5) +               // walk to the car's door
-                   "show Player\nshow Car\n" +     //
-                   press("E") +                    // get in
-                   "show Player\n" +               //
-                   press("Up", 2) +                // drive
-                   "show Car\n" +                  //
-                   press("Escape") +               // pause
-                   "show PausePanel\n" +           //
-                   press("Escape") + "wait 2\n" +  // resume; the fade-out ends
-                   press("E") +                    // get out
+const std::string kMissionOne = startScript() +
+                                "controls keyboard\ntap LevelPanel/levelButtons[0]\nwait 1.1\n"
+                                "tap GameControl/taskpp/okBtn\n";
+
+// On foot the keys walk and strafe relative to the view, which the mouse
+// turns and the body does not drag round.
+TEST_F(KeyboardTest, WalksAndStrafesWhereTheViewLooks) {
+    Played r = run(kMissionOne + "show Player\nlook 90 0\n" + press("W", 1) + "show Player\n" +
+                   press("A", 1) + "show Player\nshow :PlayerCamera\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    glm::vec3 start = position(r.shown(0)), ahead = position(r.shown(1)),
+              left = position(r.shown(2)), camera = position(r.shown(3));
+    EXPECT_GT(ahead.x - start.x, 3.f) << "east, where the view was turned";
+    EXPECT_NEAR(ahead.z, start.z, 0.5f);
+    EXPECT_GT(left.z - ahead.z, 3.f) << "left of the view is north";
+    EXPECT_NEAR(left.x, ahead.x, 0.5f);
+    EXPECT_LT(camera.x, left.x - 2.f) << "the view still looks east";
+    EXPECT_NEAR(camera.z, left.z, 1.f);
+}
+
+// Keyboard mode hides the touch controls and shows the keys instead.
+TEST_F(KeyboardTest, GetsInDrivesPausesAndGetsOutInMissionOne) {
+    Played r = run(kMissionOne +
+                   "show GameControl/Playercont/pad\nshow GameControl/Playercont/keys\n"
+                   "teleport Player Car/exitPoint\nwait 0.1\n" +
+                   press("E") +  // get in
+                   "show Player\nshow Car\nshow GameControl/veh/pedals\n" +
+                   "show GameControl/veh/keys\n" + press("Up", 2) +  // drive
+                   "show Car\n" +                                    //
+                   press("Escape") +                                 // pause
+                   "show PausePanel\n" +                             //
+                   press("Escape") + "wait 2\n" +                    // resume; the fade-out ends
+                   press("E") +                                      // get out
                    "show Player\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_GT(glm::distance(position(r.shown(0)), position(r.shown(1))), 2.f) << "walked";
-    EXPECT_EQ(r.shown(3)["active"], false) << "at the wheel";
-    EXPECT_GT(glm::distance(position(r.shown(2)), position(r.shown(4))), 5.f) << "driven";
-    EXPECT_EQ(r.shown(5)["active"], true) << "paused";
-    EXPECT_EQ(r.shown(6)["active"], true) << "out of the car";
+    EXPECT_EQ(r.shown(0)["active"], false) << "no pad";
+    EXPECT_EQ(r.shown(1)["active"], true) << "the keys";
+    EXPECT_EQ(r.shown(2)["active"], false) << "at the wheel";
+    EXPECT_EQ(r.shown(4)["active"], false) << "no pedals";
+    EXPECT_EQ(r.shown(5)["active"], true) << "the keys at the wheel";
+    EXPECT_GT(glm::distance(position(r.shown(3)), position(r.shown(6))), 5.f) << "driven";
+    EXPECT_EQ(r.shown(7)["active"], true) << "paused";
+    EXPECT_EQ(r.shown(8)["active"], true) << "out of the car";
     int pauses = 0, hidden = 0;
     for (const auto& p : r.ofType("panel")) {
         pauses += p["name"] == "PausePanel" && p["event"] == "shown";

@@ -10,6 +10,8 @@ namespace {
 
 // A returning player with all ten levels open starts `level` from the level
 // map, as a player does; the script goes on a moment into the mission scene.
+constexpr double kReading = 1.1;
+
 std::string fromTheMap(int level) {
     std::string s = R"(set int FirstForestValue 1
 set int Brawns 10
@@ -20,8 +22,8 @@ tap MainPanel/playBtn
 wait 1
 )";
     if (level > 5) s += "tap LevelPanel/nextBtn\n";
-    return s + "tap LevelPanel/levelButtons[" + std::to_string(level - 1) +
-           "]\nwait 1.1\ntap GameControl/taskpp/okBtn\n";
+    return s + "tap LevelPanel/levelButtons[" + std::to_string(level - 1) + "]\nwait " +
+           std::to_string(kReading) + "\ntap GameControl/taskpp/okBtn\n";
 }
 
 std::string scriptFile(const std::string& name) {
@@ -74,10 +76,13 @@ void expectWon(const Played& r, const std::string& scene, const std::string& cau
 // controller's next update, and the host told.
 void expectTimedOut(const Played& r, const std::string& scene, double clock) {
     ASSERT_EQ(r.status, 0) << r.err;
-    double sceneAt = firstTime(r, "scene", "name", scene);
+    ASSERT_GT(firstTime(r, "scene", "name", scene), 0);
+    // The clock starts at the task's OK, read for kReading after the level's
+    // button brought up the loading panel.
+    double okAt = shownAt(r, "LoadPanel") + kReading;
     double failedAt = loggedAt(r, "LevelFail");
     ASSERT_GT(failedAt, 0);
-    EXPECT_NEAR(failedAt - sceneAt, clock, 0.05);
+    EXPECT_NEAR(failedAt - okAt, clock, 0.05);
     auto texts = r.logTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "LevelFail"), 1);
     EXPECT_LE(shownAt(r, "LostPanel") - failedAt, 1.0 / 60 + 1e-3);
@@ -86,23 +91,76 @@ void expectTimedOut(const Played& r, const std::string& scene, double clock) {
     EXPECT_EQ(r.sentCount("onReqOperate(4)"), 1);
 }
 
-class MissionsTest : public ScenarioTest {};
-
-TEST_F(MissionsTest, OneTheBoxIsFetchedByCarAndDrivenAcrossTown) {
-    Played r = run(win("01-box-delivery"));
-    expectWon(r, "Level1", "Beer Box Delevered", 2.0);
-    EXPECT_TRUE(r.logged("Beer Box Collected"));
-    EXPECT_EQ(r.shown(0)["active"], true);
-    EXPECT_EQ(r.shown(1)["active"], true);  // the on-foot pad stays with the box
-    EXPECT_EQ(r.shown(2)["active"], true);
+// Seconds left on the clock as its label shows them ("1:05").
+int secondsLeft(const Json& label) {
+    std::string text = label["text"];
+    std::size_t colon = text.find(':');
+    return std::stoi(text.substr(0, colon)) * 60 + std::stoi(text.substr(colon + 1));
 }
 
-TEST_F(MissionsTest, TwoTheBikeToTheHoodAndOnFootBetweenTheGuards) {
-    Played r = run(win("02-hood-by-bike"));
-    expectWon(r, "Level HoodMem2", "comp", 1.5);
-    EXPECT_GT(r.shown(0)["position"][2].get<double>(), 40);  // ridden north
-    EXPECT_FALSE(r.logged("failed"));
-    EXPECT_EQ(r.shown(1)["active"], true);
+// Each win is played as a person plays, in keyboard mode: keys, the mouse's
+// look and clicks on what shows, nothing moved or shown by the script itself,
+// with half the clock or more still to go when the win panel shows.
+struct Win {
+    const char* script;
+    const char* scene;
+    const char* cause;
+    double delay;
+    int clock;
+};
+
+class WinsTest : public ScenarioTest, public ::testing::WithParamInterface<Win> {};
+
+TEST_P(WinsTest, IsPlayedByKeysInsideHalfTheClock) {
+    const Win& w = GetParam();
+    std::string script = scriptFile(w.script);
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        std::string command = line.substr(0, line.find(' '));
+        EXPECT_TRUE(command.empty() || command == "#" || command == "controls" ||
+                    command == "tap" || command == "wait" || command == "frames" ||
+                    command == "key" || command == "look" || command == "show")
+            << line;
+    }
+    EXPECT_NE(script.find("controls keyboard"), std::string::npos);
+    Played r = run(win(w.script));
+    expectWon(r, w.scene, w.cause, w.delay);
+    EXPECT_GE(secondsLeft(r.shown(0)), w.clock / 2) << r.shown(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWinnableMission, WinsTest,
+    ::testing::Values(Win{"01-box-delivery", "Level1", "Beer Box Delevered", 2.0, 70},
+                      Win{"02-hood-by-bike", "Level HoodMem2", "comp", 1.5, 60},
+                      Win{"03-school-bus", "Level SchoolBus Driving3", "done", 2.8, 60},
+                      Win{"04-drug-dealer", "Level2drugdriver7", "drughitcol", 2.5, 60},
+                      Win{"06-ambulance", "Level2Ambulancedriving5", "done", 2.8, 50},
+                      Win{"07-gangster-meeting", "Level5Gangster9", "Beer Box Delevered", 1.2, 90},
+                      Win{"08-hood-by-car", "Level HoodMemnewtest", "comp", 1.5, 70},
+                      Win{"10-beach", "Level6killingatbeach10", "BeachPeople", 1.5, 45}),
+    [](const auto& test) {
+        std::string name = test.param.script;
+        std::erase(name, '-');
+        return "Mission" + name;
+    });
+
+class MissionsTest : public ScenarioTest {};
+
+// The chains' steps come in their order.
+TEST_F(MissionsTest, EachObjectiveComesBeforeTheNext) {
+    const std::pair<const char*, std::pair<const char*, const char*>> chains[] = {
+        {"01-box-delivery", {"Beer Box Collected", "Beer Box Delevered"}},
+        {"03-school-bus", {"bustrig", "done"}},
+        {"04-drug-dealer", {"Police destination", "drughitcol"}},
+        {"07-gangster-meeting", {"Gangstertrig", "Beer Box Delevered"}},
+    };
+    for (const auto& [script, steps] : chains) {
+        Played r = run(win(script));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_GT(loggedAt(r, steps.first), 0) << script;
+        EXPECT_LT(loggedAt(r, steps.first), loggedAt(r, steps.second)) << script;
+        EXPECT_FALSE(r.logged("failed")) << script;
+    }
 }
 
 TEST_F(MissionsTest, TwoAGuardSeesThePlayer) {
@@ -117,68 +175,18 @@ wait 2
     EXPECT_EQ(r.sentCount("onReqOperate(4)"), 1);
 }
 
-TEST_F(MissionsTest, ThreeTheBusStopThenTheSchool) {
-    Played r = run(win("03-school-bus"));
-    expectWon(r, "Level SchoolBus Driving3", "done", 2.8);
-    EXPECT_LT(loggedAt(r, "bustrig"), loggedAt(r, "done"));
-    EXPECT_EQ(r.shown(0)["active"], false);
-    EXPECT_EQ(r.shown(1)["active"], true);
-}
-
-TEST_F(MissionsTest, FourThePoliceStationOpensThePatrolCarForTheDealer) {
-    Played r = run(win("04-drug-dealer"));
-    expectWon(r, "Level2drugdriver7", "drughitcol", 2.5);
-    EXPECT_LT(loggedAt(r, "Police destination"), loggedAt(r, "drughitcol"));
-    EXPECT_EQ(r.shown(0)["active"], false);  // the patrol car opens at the station
-    EXPECT_EQ(r.shown(1)["active"], true);
-    EXPECT_EQ(r.shown(2)["active"], true);
-    EXPECT_EQ(r.shown(3)["position"], Json::array({1000.0, 1000.0, 1000.0}));
-    EXPECT_EQ(r.shown(4)["active"], true);
-}
-
 TEST_F(MissionsTest, FiveTheThugWakesButTheFightIsLostOnTheClock) {
     Played r = run(fromTheMap(5) + R"(
 get int ActivateEnemy
-down GameControl/Playercont/forward
+down GameControl/Playercont/pad/forward
 wait 3.5
-up GameControl/Playercont/forward
+up GameControl/Playercont/pad/forward
 get int ActivateEnemy
 wait 118
 )");
     EXPECT_EQ(r.value(0), 0);
     EXPECT_EQ(r.value(1), 1);
     expectTimedOut(r, "Level3barehands8", 120);
-}
-
-TEST_F(MissionsTest, SixTheAmbulanceToTheHospital) {
-    Played r = run(win("06-ambulance"));
-    expectWon(r, "Level2Ambulancedriving5", "done", 2.8);
-    EXPECT_GT(r.shown(0)["position"][0].get<double>(), -30);  // driven east
-}
-
-TEST_F(MissionsTest, SevenTheMeetingThenTheGarage) {
-    Played r = run(win("07-gangster-meeting"));
-    expectWon(r, "Level5Gangster9", "Beer Box Delevered", 1.2);
-    EXPECT_LT(loggedAt(r, "Gangstertrig"), loggedAt(r, "Beer Box Delevered"));
-    EXPECT_EQ(r.shown(0)["active"], false);
-    EXPECT_EQ(r.shown(1)["text"],  // typed in full
-              "So you came alone. Good. Take the package to the garage up the street, "
-              "and don't stop for anyone.");
-    // The screen had faded to black for the speech.
-    Json fader;
-    Json dump = r.ofType("dump").at(0);
-    for (const auto& o : dump["objects"])
-        if (o["path"] == "ScreenFader/Fader") fader = o;
-    ASSERT_TRUE(fader.is_object());
-    EXPECT_EQ(fader["components"][0]["fields"]["color"][3], 1.0);
-    EXPECT_EQ(r.shown(2)["active"], true);
-    EXPECT_EQ(r.shown(3)["active"], false);
-}
-
-TEST_F(MissionsTest, EightTheSecondHoodByCar) {
-    Played r = run(win("08-hood-by-car"));
-    expectWon(r, "Level HoodMemnewtest", "comp", 1.5);
-    EXPECT_FALSE(r.logged("failed"));
 }
 
 TEST_F(MissionsTest, NineTheTargetsStandButTheRangeIsLostOnTheClock) {
@@ -190,14 +198,6 @@ wait 90
     EXPECT_EQ(r.shown(0)["path"], "Target 1/EnemyHead");
     EXPECT_EQ(r.shown(1)["path"], "Target 2/enemyhead2");
     expectTimedOut(r, "Level Shooting new 6", 90);
-}
-
-TEST_F(MissionsTest, TenTheBeachLookout) {
-    Played r = run(win("10-beach"));
-    expectWon(r, "Level6killingatbeach10", "BeachPeople", 1.5);
-    EXPECT_LT(r.shown(0)["position"][2].get<double>(), -10);  // driven south
-    EXPECT_EQ(r.shown(1)["active"], false);
-    EXPECT_EQ(r.shown(2)["active"], true);
 }
 
 }  // namespace

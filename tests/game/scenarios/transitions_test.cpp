@@ -214,9 +214,9 @@ show GameControl/Playercont
 tap GameControl/Bigmap1/closeBtn
 show GameControl/Playercont
 show Player
-down GameControl/Playercont/forward
+down GameControl/Playercont/pad/forward
 wait 1
-up GameControl/Playercont/forward
+up GameControl/Playercont/pad/forward
 show Player
 )");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -235,14 +235,13 @@ show Player
 TEST_F(TransitionsTest, AHeldPedalLetsGoWithItsScene) {
     const std::string toTheWheel = R"(
 tap GameControl/taskpp/okBtn
-down GameControl/Playercont/forward
-wait 1.5
-up GameControl/Playercont/forward
-tap GameControl/getInVehicle
+teleport Player Car/exitPoint
+wait 0.1
+tap GameControl/getInVehicle/button
 wait 0.5
 )";
     Played r = run(returning(5, 3) + intoMission(1) + toTheWheel +
-                   "down GameControl/veh/accelerate\nwait 0.3\ntap GamePanel/pauseBtn\nwait "
+                   "down GameControl/veh/pedals/accelerate\nwait 0.3\ntap GamePanel/pauseBtn\nwait "
                    "0.3\ntap PausePanel/restartBtn\nwait 2.5\n" +
                    toTheWheel + "show Car\nwait 2\nshow Car\n");
     ASSERT_EQ(r.status, 0) << r.err;
