@@ -28,8 +28,9 @@ def obj(name, *components, template=None, tag=None, active=None, position=None,
                        ("rect", rect)):
         if value is not None:
             o[key] = list(value) if isinstance(value, tuple) else value
-    if components:
-        o["components"] = list(components)
+    if components:  # a list among them stands for its components (a text in both languages)
+        o["components"] = [c for part in components
+                           for c in (part if isinstance(part, list) else [part])]
     if children:
         o["children"] = list(children)
     return o

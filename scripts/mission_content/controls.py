@@ -15,6 +15,7 @@ with the touch controls; with the keyboard a line of keys in their place.
 
 from mission_content.city import CITY_HALF, GROUND_HALF, ROAD_WIDTH, ROADS, blocks
 from mission_content.content import WHITE, call, comp, obj
+from mission_content.texts import in_both
 
 CONTROLS = "GameControl"  # what a scene names them; its own additions find them so
 # Canvases, back to front, all under the panels' (0) so that a result panel
@@ -45,9 +46,15 @@ def rect(anchor, position, size):
 
 
 def words(text, font=24, colour=WHITE, alignment=4):
-    """A Text in its object's box (centred unless told); drawn over an Image on the same object."""
-    return comp("Text", text=text, fontSize=font, alignment=alignment, color=colour,
-                raycastTarget=False)
+    """A Text in its object's box (centred unless told); drawn over an Image on
+    the same object. A text a player reads comes with its Chinese (texts.py),
+    which the display language chooses."""
+    shown = comp("Text", text=text, fontSize=font, alignment=alignment, color=colour,
+                 raycastTarget=False)
+    pair = in_both(text)
+    if not pair:
+        return shown
+    return [shown, comp("LanguageTextComponent", EnglishText=pair[0], ChineseText=pair[1])]
 
 
 def label(name, text, size, font=24, position=(0, 0), anchor=CENTRE, colour=WHITE, alignment=4):

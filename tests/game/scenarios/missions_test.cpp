@@ -109,6 +109,10 @@ struct Win {
     int clock;
 };
 
+void PrintTo(const Win& w, std::ostream* os) {
+    *os << w.script;
+}
+
 class WinsTest : public ScenarioTest, public ::testing::WithParamInterface<Win> {};
 
 TEST_P(WinsTest, IsPlayedByKeysInsideHalfTheClock) {
