@@ -8,11 +8,13 @@
 #include <stdexcept>
 
 #include "app/headless/object_json.hpp"
+#include "app/headless/screen_json.hpp"
 #include "app/headless/selector.hpp"
 #include "app/headless/tokenize.hpp"
 #include "engine/input/input.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "engine/ui/pointer.hpp"
+#include "engine/ui/ui_screen.hpp"
 #include "game/services/push_service.hpp"
 #include "kit/controls/control_slots.hpp"
 
@@ -80,6 +82,7 @@ const Driver::Command* Driver::command(std::string_view name) {
         {"key", 2, 2, "key down|up NAME", &Driver::key},
         {"axis", 2, 2, "axis NAME VALUE", &Driver::axis},
         {"look", 2, 2, "look DEGREES_RIGHT DEGREES_UP", &Driver::look},
+        {"resize", 2, 2, "resize WIDTH HEIGHT", &Driver::resize},
         {"controls", 1, 1, "controls keyboard|touch", &Driver::controls},
         {"call", 2, 3, "call SELECTOR METHOD [ARG]", &Driver::call},
         {"host", 1, 2, "host CALLBACK [ARG]", &Driver::host},
@@ -92,6 +95,7 @@ const Driver::Command* Driver::command(std::string_view name) {
         {"delete", 1, 1, "delete KEY", &Driver::remove},
         {"show", 1, 1, "show SELECTOR", &Driver::show},
         {"find", 1, 1, "find COMPONENT", &Driver::find},
+        {"screen", 0, 0, "screen", &Driver::screen},
         {"dump", 0, 0, "dump", &Driver::dump},
         {"quit", 0, 0, "quit", &Driver::quit},
         {"screenshot", 1, 1, "screenshot NAME", &Driver::screenshot},
@@ -271,6 +275,14 @@ void Driver::look(const Args& a) {
     world().service<engine::Input>().addLook({floatNumber(a[1]), floatNumber(a[2])});
 }
 
+// A screen of that many pixels, as a device of that shape has; the window's is its own.
+void Driver::resize(const Args& a) {
+    float width = floatNumber(a[1]), height = floatNumber(a[2]);
+    if (!(width >= 1 && height >= 1 && width <= 16384 && height <= 16384))
+        throw CommandError("usage: resize WIDTH HEIGHT (1 to 16384 pixels each)");
+    world().service<engine::UiScreen>().setSize({width, height});
+}
+
 // From the mission being played on, whatever the scenes say.
 void Driver::controls(const Args& a) {
     auto mode = controlModeNamed(a[1]);
@@ -374,6 +386,10 @@ void Driver::find(const Args& a) {
     if (!engine::ComponentRegistry::instance().find(className))
         throw CommandError("no component class \"" + className + "\"");
     out_.write("found", {{"component", className}, {"paths", pathsCarrying(world(), className)}});
+}
+
+void Driver::screen(const Args&) {
+    out_.write("screen", screenJson(world()));
 }
 
 void Driver::dump(const Args&) {

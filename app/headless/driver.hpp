@@ -65,6 +65,7 @@ private:
     void key(const Args& a);
     void axis(const Args& a);
     void look(const Args& a);
+    void resize(const Args& a);
     void controls(const Args& a);
     void call(const Args& a);
     void host(const Args& a);
@@ -76,6 +77,7 @@ private:
     void remove(const Args& a);
     void show(const Args& a);
     void find(const Args& a);
+    void screen(const Args& a);
     void dump(const Args& a);
     void quit(const Args& a);
     void screenshot(const Args& a);

@@ -168,8 +168,8 @@ def on_foot():
         obj("pad", only(driving=False, keyboard=False), rect=FULL, children=[
             axis("forward", [150, 330], "^", "Vertical", 1),
             axis("back", [150, 190], "v", "Vertical", -1),
-            axis("left", [80, 260], "<", "Horizontal", -1),
-            axis("right", [220, 260], ">", "Horizontal", 1),
+            axis("left", [76, 260], "<", "Horizontal", -1),
+            axis("right", [224, 260], ">", "Horizontal", 1),
         ]),
         key_help("keys", "W A S D  walk     Shift  run\nSpace  jump     drag the mouse  look\n"
                  "M  map     Esc  pause", only(driving=False, touch=False)),

@@ -11,16 +11,19 @@
 namespace {
 
 // Every Chinese text the game can show (its alerts, labels and the words the
-// host's overlays use) has a glyph in the font the window draws with.
+// host's overlays use, the panels' and the missions' texts in the content) has
+// a glyph in the font the window draws with.
 TEST(ChineseTexts, TheFontHasEveryCharacterOfTheGamesChineseTexts) {
     auto font = desktop::findFont();
     ASSERT_FALSE(font.empty());
     const std::regex literal(R"("(?:[^"\\\n]|\\.)*")");
     int checked = 0;
-    for (const char* folder : {"game", "app/desktop"}) {
+    const std::pair<const char*, const char*> sources[] = {
+        {"game", ".cpp"}, {"app/desktop", ".cpp"}, {"content", ".json"}};
+    for (const auto& [folder, extension] : sources) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(
                  std::filesystem::path(CITYMISSIONS_SOURCE) / folder)) {
-            if (entry.path().extension() != ".cpp") continue;
+            if (entry.path().extension() != extension) continue;
             std::ifstream file(entry.path());
             std::stringstream source;
             source << file.rdbuf();
@@ -36,7 +39,7 @@ TEST(ChineseTexts, TheFontHasEveryCharacterOfTheGamesChineseTexts) {
             }
         }
     }
-    EXPECT_GT(checked, 30);
+    EXPECT_GT(checked, 150);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+// Walks through every screen a player meets, from a first start's privacy
+// gate to a mission's win panel, both control modes in the mission; `at`
+// gives the commands that look at a screen once it is settled. The layout and
+// language tests look at each. Two scripts: the win is played from a boot, as
+// it was recorded.
+inline std::vector<std::string> screenWalks(
+    const std::function<std::string(const std::string& name)>& at) {
+    auto script = [](const std::string& name) {
+        std::ifstream file(std::string(GAME_SCRIPTS) + "/wins/" + name + ".txt");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    std::string screens = "wait 0.5\n";
+    screens += at("start");
+    screens += "wait 2\n";
+    screens += at("menu");
+    screens += "set int Brawns 4\nset int ForestLevels 10\ntap MainPanel/brawnBtn\nwait 1.2\n";
+    screens += at("brawn");
+    screens += "tap BrawnPanel/noBtn\nwait 1\ntap MainPanel/playBtn\nwait 1\n";
+    screens += at("level-map");
+    screens += "tap LevelPanel/nextBtn\nwait 0.5\n";
+    screens += at("level-map-2");
+    screens += "tap LevelPanel/prevBtn\nwait 0.5\ntap LevelPanel/levelButtons[0]\nwait 1.1\n";
+    screens += at("task");
+    screens += "tap GameControl/taskpp/okBtn\nwait 0.1\n";
+    screens += at("on-foot");
+    screens += "teleport Player Car/exitPoint\nwait 0.2\n";
+    screens += at("at-the-door");
+    screens += "tap GameControl/getInVehicle/button\nwait 0.2\n";
+    screens += at("at-the-wheel");
+    screens += "tap GameControl/pausebtn\nwait 0.2\n";
+    screens += at("map");
+    screens += "tap GameControl/Bigmap1/closeBtn\nwait 0.2\ntap GamePanel/pauseBtn\nwait 1\n";
+    screens += at("pause");
+    screens += "tap PausePanel/resumeBtn\nwait 1\ncontrols keyboard\nwait 0.2\n";
+    screens += at("keys-at-the-wheel");
+    screens += "key down E\nframes 2\nkey up E\nwait 0.2\n";
+    screens += at("keys-on-foot");
+    screens += "wait 75\n";
+    screens += at("lost");
+    std::string won = script("start") + script("01-box-delivery") + "wait 1\n";
+    won += at("win");
+    return {screens, won};
+}
+
+}  // namespace scenario
