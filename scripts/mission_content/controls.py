@@ -97,7 +97,7 @@ def key_help(name, text, shown):
     """The keys that stand in for the touch controls, in a strip at the bottom left."""
     return obj(name, shown, comp("Image", color=DARK, raycastTarget=False),
                rect={"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
-                     "position": [16, 16], "size": [330, 92]},
+                     "position": [16, 16], "size": [400, 92]},
                children=[obj("text", words(text, 17, alignment=3),
                              rect={"anchorMin": [0, 0], "anchorMax": [1, 1],
                                    "size": [-24, -12]})])
@@ -171,7 +171,7 @@ def on_foot():
             axis("left", [76, 260], "<", "Horizontal", -1),
             axis("right", [224, 260], ">", "Horizontal", 1),
         ]),
-        key_help("keys", "W A S D  walk     Shift  run\nSpace  jump     drag the mouse  look\n"
+        key_help("keys", "W A S D  walk     Shift  run\nSpace  jump     right-drag  look\n"
                  "M  map     Esc  pause", only(driving=False, touch=False)),
     ])
 

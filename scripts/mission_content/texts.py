@@ -28,8 +28,8 @@ CHINESE = {
     "MISSION": "任务",
     "Mission failed": "任务失败",
     "Box collected!\nNow take it to the yellow marker.": "箱子到手了！\n现在把它送到黄色标记处。",
-    "W A S D  walk     Shift  run\nSpace  jump     drag the mouse  look\nM  map     Esc  pause":
-        "W A S D  行走     Shift  奔跑\nSpace  跳跃     拖动鼠标  转视角\nM  地图     Esc  暂停",
+    "W A S D  walk     Shift  run\nSpace  jump     right-drag  look\nM  map     Esc  pause":
+        "W A S D  行走     Shift  奔跑\nSpace  跳跃     右键拖动  转视角\nM  地图     Esc  暂停",
     "W / S  drive and reverse     A / D  steer\nSpace  brake     Shift  boost     E  get out\n"
     "C  view     M  map     Esc  pause":
         "W / S  前进和倒车     A / D  转向\nSpace  刹车     Shift  加速     E  下车\n"
