@@ -6,6 +6,7 @@
 #include "game/missions/idle_scripts.hpp"
 #include "game/missions/objectives.hpp"
 #include "game/missions/score.hpp"
+#include "game/missions/shown_while_stored.hpp"
 #include "game/missions/street_light.hpp"
 #include "game/missions/task_pop.hpp"
 #include "game/missions/timer.hpp"
@@ -18,7 +19,7 @@ void registerMissionComponents() {
     engine::registerComponents<GameControl, Timer, taskpop, tutorial, Speech, CBMessages>();
     engine::registerComponents<Triggers, carreached, beachcartrig, ambulancecomp, Drugcolcheck,
                                enemycheck, streetlight, bus_ads, fader>();
-    engine::registerComponents<score>();
+    engine::registerComponents<score, ShownWhileStored>();
 }
 
 }  // namespace game

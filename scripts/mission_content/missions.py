@@ -15,6 +15,7 @@ from mission_content.controls import (BOTTOM, CONTROLS, CUTSCENE_ORDER, FULL, OK
                                       clock_label, keys, label, scaler, task_popup)
 from mission_content.kit import CAR_BODY, door
 from mission_content.props import marker, person, person_collider, zone
+from mission_content.tutorial import first_lesson
 
 TRAFFIC_COLOURS = [[0.9, 0.75, 0.2, 1], [0.25, 0.55, 0.85, 1], [0.85, 0.85, 0.85, 1]]
 
@@ -127,6 +128,7 @@ def box_delivery():
             obj("beercasedest", waypoint(2), active=False, position=[38, 0, 19], children=[
                 zone("BeerBoxDestinationTrigger", 0, 0, [7, 3, 9], tag="BeerBoxDestinationTrigger"),
             ]),
+            first_lesson(),
         ],
         player_components=[comp("Triggers", CollectedBoxPannel=f"{CONTROLS}/CollecteboxPannels",
                                 beercasedest="beercasedest", Playercontro=f"{CONTROLS}/Playercont",

@@ -65,6 +65,32 @@ CHINESE = {
         "清理公园：用爆头击倒目标（黄色标记处）。",
     "Drive down to the beach and run down the gang's lookout there (the yellow marker).":
         "开车到海滩，撞倒帮派在那里的望风人（黄色标记处）。",
+    # The first lesson.
+    "HOW TO PLAY": "玩法说明",
+    "Welcome to City Missions! Ten jobs in one small city. OK shows you the ropes.":
+        "欢迎来到城市任务！一座小城，十个任务。点确定了解玩法。",
+    "Each mission has a task and a clock. The clock starts when you close the task.":
+        "每个任务都有任务说明和倒计时。关闭任务说明后开始计时。",
+    "Walk with W A S D or the arrows; on a touch screen, with the pad at the bottom left. "
+    "Shift runs.":
+        "用 W A S D 或方向键行走；触屏上用左下角的方向键。按住 Shift 奔跑。",
+    "Turn the view by dragging with the right mouse button, or by dragging anywhere off "
+    "the buttons.":
+        "按住鼠标右键拖动，或在按钮以外的地方拖动，即可转动视角。",
+    "The yellow marker shows where to go. It stands over the objective, seen across the "
+    "whole town.":
+        "黄色标记指示要去的地方。它立在目标上方，全城都看得见。",
+    "The map in the corner shows you (the arrow), your vehicle (blue) and the objective "
+    "(the yellow pin). M opens the big map.":
+        "角落的小地图显示你（箭头）、你的载具（蓝色）和目标（黄色图钉）。按 M 打开大地图。",
+    "At a vehicle's door press E, or GET IN. W and S drive, A and D steer, Space brakes, "
+    "Shift boosts.":
+        "走到车门旁按 E 或点上车。W 和 S 前进后退，A 和 D 转向，空格刹车，Shift 加速。",
+    "Each mission start costs 1 brawn. Brawn comes back with time, or watch a video for "
+    "more.":
+        "每次开始任务消耗 1 点体力。体力会随时间恢复，也可以看视频获得更多。",
+    "That's all. Here is a gift to start with. Good luck!": "就这些。送你一份开局礼物，祝你好运！",
+    "500 coins for you!": "送你 500 金币！",
     # The panels and the scenes written by hand.
     "Get more brawn": "补充体力",
     "Watch a video for 2 brawn": "看视频获得 2 点体力",

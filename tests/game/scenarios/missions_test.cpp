@@ -14,6 +14,7 @@ constexpr double kReading = 1.1;
 
 std::string fromTheMap(int level) {
     std::string s = R"(set int FirstForestValue 1
+set int CanTutorial 1
 set int Brawns 10
 set int ForestLevels 10
 set string BrawnsTime "2026-03-01 12:00:00"
@@ -165,6 +166,27 @@ TEST_F(MissionsTest, EachObjectiveComesBeforeTheNext) {
         EXPECT_LT(loggedAt(r, steps.first), loggedAt(r, steps.second)) << script;
         EXPECT_FALSE(r.logged("failed")) << script;
     }
+}
+
+// A first-time player meets the lesson over mission 1: its pages, then 500
+// coins once and mission 1 afresh, where it no longer shows.
+TEST_F(MissionsTest, TheFirstLessonComesOnceBeforeMissionOne) {
+    std::string pages;
+    for (int page = 1; page <= 8; ++page)
+        pages += "key down Return\nframes 2\nkey up Return\nwait 0.2\n";
+    Played r =
+        run("wait 2.5\ntap MainPanel/playBtn\nwait 1\ntap LevelPanel/levelButtons[0]\nwait "
+            "1.1\nshow Tutorial\nshow GameControl/taskpp\n" +
+            pages + "wait 8\nget int totalscore_Gun\nshow Tutorial\nshow GameControl/taskpp\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.shown(0)["active"], true);
+    EXPECT_EQ(r.shown(1)["active"], true);  // under the lesson, not yet closed by its Return
+    EXPECT_EQ(r.value(0), 500);
+    EXPECT_EQ(r.shown(2)["active"], false);
+    EXPECT_EQ(r.shown(3)["active"], true);
+    auto scenes = r.scenes();
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Level1"), 2);
+    EXPECT_TRUE(r.logged("tolvek"));
 }
 
 TEST_F(MissionsTest, TwoAGuardSeesThePlayer) {

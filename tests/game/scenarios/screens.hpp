@@ -8,8 +8,8 @@
 
 namespace scenario {
 
-// Walks through every screen a player meets, from a first start's privacy
-// gate to a mission's win panel, both control modes in the mission; `at`
+// Walks through every screen a player meets, from a first start's loading
+// bar through the first lesson to a mission's win panel, both control modes in the mission; `at`
 // gives the commands that look at a screen once it is settled. The layout and
 // language tests look at each. Two scripts: the win is played from a boot, as
 // it was recorded.
@@ -32,6 +32,11 @@ inline std::vector<std::string> screenWalks(
     screens += "tap LevelPanel/nextBtn\nwait 0.5\n";
     screens += at("level-map-2");
     screens += "tap LevelPanel/prevBtn\nwait 0.5\ntap LevelPanel/levelButtons[0]\nwait 1.1\n";
+    screens += at("lesson");
+    for (int page = 1; page <= 8; ++page) screens += "tap Tutorial/okBtn\nwait 0.2\n";
+    screens += "wait 5.5\n";
+    screens += at("lesson-reward");
+    screens += "wait 2.5\n";
     screens += at("task");
     screens += "tap GameControl/taskpp/okBtn\nwait 0.1\n";
     screens += at("on-foot");

@@ -4,6 +4,7 @@
 
 #include "app/common/session.hpp"
 #include "engine/graphics/camera.hpp"
+#include "engine/settings/settings_store.hpp"
 #include "render_fixture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -20,7 +21,8 @@ TEST_F(MissionFrameTest, TheFirstMissionShowsTheTownUnderItsSky) {
         {.contentDir = GAME_CONTENT, .dataDir = data.path(), .seed = 1}, errors);
     ASSERT_TRUE(session) << errors.front();
     engine::World& world = session->world();
-    world.loadScene("Level1");  // in place of the first scene of the build list
+    world.settings().setInt("CanTutorial", 1);  // past the first lesson, which dims the town
+    world.loadScene("Level1");                  // in place of the first scene of the build list
     for (int frame = 0; frame < 30; ++frame) world.tick(1.0 / 60);
     ASSERT_EQ(world.activeScene().name(), "Level1");
     engine::Camera* camera = engine::Camera::main(world);
