@@ -5,10 +5,13 @@ where the lesson no longer shows.
 """
 
 from mission_content.content import call, comp, obj
-from mission_content.controls import (CENTRE, CUTSCENE_ORDER, FULL, GOLD, OK_GREEN, PANEL,
-                                      button, keys, label, rect, scaler)
+from mission_content.controls import (CENTRE, FULL, GOLD, OK_GREEN, button, keys, label, rect,
+                                      scaler)
 
 LESSON = "Tutorial"
+# Over the in-game panel too: nothing else is played while the lesson is read.
+LESSON_ORDER = 1
+CARD = [0.08, 0.1, 0.18, 1]
 PAGES = [
     "Welcome to City Missions! Ten jobs in one small city. OK shows you the ropes.",
     "Each mission has a task and a clock. The clock starts when you close the task.",
@@ -34,16 +37,16 @@ def page(n, text):
 
 
 def first_lesson():
-    return obj(LESSON, comp("Canvas", sortingOrder=CUTSCENE_ORDER), scaler(),
+    return obj(LESSON, comp("Canvas", sortingOrder=LESSON_ORDER), scaler(),
                comp("ShownWhileStored", key="CanTutorial", value=0),
                comp("tutorial", Instr=[f"{LESSON}/card/page{n}" for n in range(len(PAGES))],
                     OkBtn=f"{LESSON}/card/okBtn", Text=f"{LESSON}/card/reward",
                     Box=f"{LESSON}/card/box"),
                rect=FULL,
                children=[
-                   # Over the mission's controls, so that nothing under it takes a tap.
+                   # So that nothing under it takes a tap.
                    obj("backdrop", comp("Image", color=[0, 0, 0, 0.55]), rect=FULL),
-                   obj("card", comp("Image", color=PANEL), rect=rect(CENTRE, [0, 0], [560, 330]),
+                   obj("card", comp("Image", color=CARD), rect=rect(CENTRE, [0, 0], [560, 330]),
                        children=[
                            label("title", "HOW TO PLAY", [500, 50], 30, [0, 130], colour=GOLD),
                            *[page(n, text) for n, text in enumerate(PAGES)],
