@@ -77,6 +77,15 @@ void DevHost::saveFailed() {
     toasts_.push_back({std::string(words("Your progress could not be saved", "进度未能保存"))});
 }
 
+// What a rewarded video is watched for, by the game's tag for it, as a phone's
+// ad placement would say; a tag it does not know is just a video.
+std::string_view DevHost::videoPurpose(std::string_view tag) const {
+    if (tag == "Brawns") return words("Watch to get 2 brawn", "观看获得 2 点体力");
+    if (tag == "unLock") return words("Watch to unlock the next level", "观看解锁下一关");
+    if (tag == "sign") return words("Watch for 50 more seconds", "观看多得 50 秒");
+    return words("A short video", "一段短视频");
+}
+
 std::string_view DevHost::words(std::string_view english, std::string_view chinese) const {
     return chinese_ ? chinese : english;
 }
@@ -228,7 +237,7 @@ DevHost::DialogView DevHost::dialogView() const {
             bool watched = videoWatched();
             view.shape = {.progress = true};
             view.title = words("Rewarded video", "激励视频");
-            view.body = videoTag_;
+            view.body = videoPurpose(videoTag_);
             auto left =
                 std::to_string(int(std::ceil(options_.videoSeconds - videoElapsed_ - kTimeSlack)));
             if (watched)

@@ -81,6 +81,7 @@ private:
 
     struct DialogView;  // the open dialog's shape and words
 
+    std::string_view videoPurpose(std::string_view tag) const;
     std::string_view words(std::string_view english, std::string_view chinese) const;
     bool videoWatched() const;
     void open(Dialog dialog);

@@ -87,11 +87,13 @@ public:  // the tables' actions take the fixture
 using Answers = std::vector<std::string>;
 
 TEST_F(DevHostTest, VideoWatchedToTheEndIsRewardedWhenClosed) {
-    host.call("TestADShowVideo", "Coins");
+    host.call("TestADShowVideo", "unLock");
     EXPECT_TRUE(host.modal());
     EXPECT_TRUE(host.showingVideo());
     auto shown = frame();
-    for (const char* text : {"Rewarded video", "Coins", "Reward in 2 s", "Skip"})
+    EXPECT_FALSE(shown.shows("unLock"));  // what it is for, not the game's tag
+    for (const char* text :
+         {"Rewarded video", "Watch to unlock the next level", "Reward in 2 s", "Skip"})
         EXPECT_TRUE(shown.shows(text)) << text;
 
     seconds(1.75);
@@ -136,14 +138,14 @@ TEST_F(DevHostTest, VideoEndsByItsButtonOrEscape) {
 }
 
 TEST_F(DevHostTest, SecondRequestWhileAVideoShowsIsRefused) {
-    host.call("ADShowVideo", "Random props");
-    host.call("TestADShowVideo", "Coins");
+    host.call("ADShowVideo", "Brawns");
+    host.call("TestADShowVideo", "sign");
     host.call("ADShowQuit", "");
     EXPECT_EQ(answers(), Answers{"ClientIdeMessage.callFail(busy)"});
 
     auto shown = frame();
-    EXPECT_TRUE(shown.shows("Random props"));
-    EXPECT_FALSE(shown.shows("Coins"));
+    EXPECT_TRUE(shown.shows("Watch to get 2 brawn"));
+    EXPECT_FALSE(shown.shows("Watch for 50 more seconds"));
     EXPECT_FALSE(shown.shows("Quit the game?"));
 
     seconds(2);
@@ -200,7 +202,7 @@ TEST_F(DevHostTest, ChineseLanguageGivesChineseWords) {
     host = DevHost(options);
 
     host.call("ADShowVideo", "Lucky bag rain");
-    for (const char* text : {"激励视频", "2 秒后获得奖励", "跳过"})
+    for (const char* text : {"激励视频", "一段短视频", "2 秒后获得奖励", "跳过"})
         EXPECT_TRUE(frame().shows(text)) << text;
     seconds(2);
     for (const char* text : {"奖励已获得", "关闭"}) EXPECT_TRUE(frame().shows(text)) << text;
