@@ -4,7 +4,7 @@ A Text in the content shows its English and carries a LanguageTextComponent
 with both, so that the display language chooses (see docs/languages.md):
 `words` in controls.py pairs a text with its Chinese here, and the panels'
 templates, written by hand, carry the pair themselves. A text that reads the
-same in both languages (a number, a clock, a one-letter sign) has no entry.
+same in both languages (numbers and signs, one letter at most) has no entry.
 """
 
 CHINESE = {
@@ -151,9 +151,9 @@ CHINESE = {
 
 
 def neutral(text):
-    """Whether a text reads the same in both languages: a sign of one character
-    ("X", "R" for reverse) or no letters at all (a number, a clock)."""
-    return len(text) <= 1 or not any(c.isalpha() for c in text)
+    """Whether a text reads the same in both languages: numbers and signs, with
+    at most one letter among them ("X", "R" for reverse, a clock, "X500")."""
+    return text.isascii() and sum(c.isalpha() for c in text) <= 1
 
 
 def in_both(text):

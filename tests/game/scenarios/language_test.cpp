@@ -8,13 +8,15 @@
 namespace scenario {
 namespace {
 
-// A text that reads the same in both languages: a one-letter sign ("X", "R")
-// or no letters at all (a number, a clock, "0/10").
+// A text that reads the same in both languages: numbers and signs, with at
+// most one letter among them ("X", "R" for reverse, "X500" for a price).
 bool neutral(const std::string& text) {
-    if (text.size() <= 1) return true;
-    for (unsigned char c : text)
-        if (std::isalpha(c) || c >= 0x80) return false;
-    return true;
+    int letters = 0;
+    for (unsigned char c : text) {
+        if (c >= 0x80) return false;
+        letters += std::isalpha(c) != 0;
+    }
+    return letters <= 1;
 }
 
 using Texts = std::vector<std::map<std::string, std::string>>;  // a screen's, by path
