@@ -71,10 +71,11 @@ struct Called {
     static constexpr ClassName KVXIconNaviteAdView{"KVXIconNaviteAdView"};
     static constexpr ClassName gameConfigs{"gameConfigs"};
     static constexpr ClassName PlusButtonsAPIExample{"PlusButtonsAPIExample"};
+    static constexpr ClassName Menu{"Menu"};  // the classic menu
 
     static constexpr std::array all = {
-        JPrivacyPolicy,      JADMask,     JOperateFunction,     KVXNaviteAdView,
-        KVXIconNaviteAdView, gameConfigs, PlusButtonsAPIExample};
+        JPrivacyPolicy,      JADMask,     JOperateFunction,      KVXNaviteAdView,
+        KVXIconNaviteAdView, gameConfigs, PlusButtonsAPIExample, Menu};
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/game_components.hpp"
 
 #include "game/bridge/register_bridge.hpp"
+#include "game/classic/register_classic.hpp"
 #include "game/missions/register_missions.hpp"
 #include "game/panels/register_panels.hpp"
 #include "game/services/register_services.hpp"
@@ -15,6 +16,7 @@ void registerComponents() {
     registerShellComponents();
     registerMissionComponents();
     registerServicesComponents();
+    registerClassicComponents();
     registerPanelComponents();
 }
 

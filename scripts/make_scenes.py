@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the town, the kit's player and vehicle templates, the mission
-controls, the ten mission scenes and the shop and reward panels under
-content/.
+controls, the ten mission scenes, the shop and reward panels and the classic
+menus' scenes under content/.
 
     python3 scripts/make_scenes.py [CONTENT_FOLDER]
 
@@ -17,7 +17,7 @@ import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from mission_content import city, controls, kit, props
+from mission_content import city, classic, controls, kit, props
 from mission_content.content import write
 from mission_content.missions import MISSIONS
 from panel_content import boxes, rewards, shop, wheel
@@ -53,7 +53,7 @@ def main():
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else repository / "content"
     for path, make in TEMPLATES.items():
         write(folder, path, make())
-    for name, make in MISSIONS.items():
+    for name, make in {**MISSIONS, **classic.SCENES}.items():
         write(folder, "scenes/" + name, make())
 
 

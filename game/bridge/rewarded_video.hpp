@@ -15,6 +15,10 @@ struct Alert {
     std::string_view en;
 };
 
+// What the player hears of a video not watched to its end.
+inline constexpr Alert kVideoNotFinished{"观看完整视频才能获得奖励!",
+                                         "Watch the full video to get rewarded!"};
+
 // Asks the host for a rewarded video ("TestADShowVideo" with `tag`) for
 // `asker` (a panel, the mission clock). Watched: `reward` runs, then the host
 // alerts `watched` (unless the reward shows itself, with an empty `watched`);

@@ -51,9 +51,9 @@ void Timer::startTimer(float from) {
 }
 
 void Timer::addTime_AD() {
-    rewardedVideo(*this, "sign", [this] { timeLeft += kRewardSeconds; },
-                  {"奖励时间50s!", "Reward time of 50 seconds!"},
-                  {"观看完整视频才能获得奖励!", "Watch the full video to get rewarded!"});
+    rewardedVideo(
+        *this, "sign", [this] { timeLeft += kRewardSeconds; },
+        {"奖励时间50s!", "Reward time of 50 seconds!"}, kVideoNotFinished);
 }
 
 void Timer::f() {

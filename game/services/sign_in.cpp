@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.hpp"
 #include "engine/world/world.hpp"
+#include "game/bridge/forward.hpp"
 #include "game/services/zada_rudozez2015.hpp"
 
 namespace game {
@@ -27,6 +28,8 @@ void ZadaRudozez2015::authenticationSucceededEvent(std::string_view id) {
     world().settings().flush();
     state().CSignIn = true;
     setSignInSprite(1);
+    // The classic menu opens what the remote flags ask for after a sign-in.
+    forward(world(), Called::Menu, "HandleauthenticationSucceededEvent", id);
 }
 
 void ZadaRudozez2015::userSignedOutEvent() {
