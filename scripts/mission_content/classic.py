@@ -260,7 +260,7 @@ def gun_selection_scene():
         obj(guns, rect=FULL, children=[
             gun_view(1, "Pistol", "手枪", 0, (90, 110, [0.45, 0.45, 0.5, 1]), root),
             gun_view(2, "Rifle", "步枪", 6000, (220, 150, [0.35, 0.45, 0.3, 1]), root),
-            gun_view(3, "Sniper", "狙击枪", 8000, (300, 170, [0.25, 0.3, 0.4, 1]), root),
+            gun_view(3, "Sniper", "狙击枪", 8000, (250, 170, [0.25, 0.3, 0.4, 1]), root),
         ]),
         button("Prev", CENTRE, (-300, 0), [80, 80], BLUE, "<", "<", [call("Prevs", target=root)],
                40, active=False),
