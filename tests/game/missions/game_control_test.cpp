@@ -130,8 +130,8 @@ TEST_F(ControlTest, TheCameraButtonCyclesTheChaseViewAndTheExtraViews) {
 }
 
 TEST_F(ControlTest, LeavingAfterTheNewestMissionUnlocksTheNextOne) {
-    // The classic level selection is not in the build list: the engine says
-    // so and the mission stays.
+    // This fixture's build list has no classic level selection: the engine
+    // says so and the mission stays.
     const std::string missing = "Scene \"LevelSelection\" is not in the build list";
     struct Case {
         const char* handler;
