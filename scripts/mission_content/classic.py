@@ -211,7 +211,7 @@ def loading_scene():
 
 def gun_picture(barrel, body, colour):
     """A gun drawn in blocks: barrel, body, grip."""
-    return obj("picture", rect=rect(CENTRE, (0, 60), [360, 150]), children=[
+    return obj("picture", rect=rect(CENTRE, (0, 55), [360, 150]), children=[
         obj("barrel", comp("Image", color=[0.2, 0.2, 0.22, 1], raycastTarget=False),
             rect=rect(CENTRE, (barrel / 2 - 60, 25), [barrel, 22])),
         obj("body", comp("Image", color=colour, raycastTarget=False),
@@ -239,7 +239,7 @@ def gun_view(n, name_en, name_zh, price, picture, root):
         children.append(button("select", CENTRE, (0, -120), [240, 64], OK_GREEN, "Select", "选择",
                                select))
     return obj(view, comp("Image", color=PANEL), active=n == 1,
-               rect=rect(CENTRE, (0, -10), [460, 380]), children=children)
+               rect=rect(CENTRE, (0, -20), [460, 340]), children=children)
 
 
 def gun_selection_scene():
