@@ -70,7 +70,7 @@ void GunSelection::update() {
 
     int page = i(world());
     if (page < 0 || page > kLastPage) return;
-    auto shownOn = [page](const engine::Handle<engine::GameObject>& object, bool shown) {
+    auto shownOn = [](const engine::Handle<engine::GameObject>& object, bool shown) {
         if (object) object->setActive(shown);
     };
     shownOn(Gun1, page == 0);
