@@ -17,7 +17,8 @@ import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from mission_content import city, classic, controls, kit, props
+from classic_content import scenes as classic
+from mission_content import city, controls, kit, props
 from mission_content.content import write
 from mission_content.missions import MISSIONS
 from panel_content import boxes, rewards, shop, wheel
