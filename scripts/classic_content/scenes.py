@@ -22,6 +22,9 @@ SHADE = [0.02, 0.03, 0.08, 0.78]
 CENTRE, TOP, BOTTOM = [0.5, 0.5], [0.5, 1], [0.5, 0]
 TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT = [0, 1], [1, 1], [0, 0], [1, 0]
 LEVELS = 10
+# The way back of each screen, also by the keyboard's Escape and a phone's back
+# key; the dialogs that take turns with it answer the same keys while shown.
+BACK_KEYS = comp("KeyShortcut", keys=["Escape", "Back"])
 
 
 def button(name, anchor, position, size, colour, words, on_click, font=24, active=None,
@@ -86,7 +89,8 @@ def menu_scene():
                on("store")),
         button("settingsBtn", CENTRE, [0, -90], [200, 60], GREY, ("Settings", "设置"),
                on("Settings")),
-        button("quitBtn", CENTRE, [240, -90], [200, 60], RED, ("Quit", "退出"), on("Quit")),
+        button("quitBtn", CENTRE, [240, -90], [200, 60], RED, ("Quit", "退出"), on("Quit"),
+               extra=[BACK_KEYS]),
         button("ldrBtn", BOTTOM, [-330, 60], [190, 52], TEAL, ("Leaderboard", "排行榜"),
                on("Ldr"), 20),
         button("achBtn", BOTTOM, [-110, 60], [190, 52], TEAL, ("Achievements", "成就"),
@@ -108,11 +112,12 @@ def menu_scene():
         button("Musicon", CENTRE, [0, 10], [260, 60], GREY, ("Music: off", "音乐：关"),
                on("MusicOn"), active=False),
         button("closeBtn", CENTRE, [0, -80], [200, 56], BLUE, ("Close", "关闭"),
-               on("SettingsClose")),
+               on("SettingsClose"), extra=[BACK_KEYS]),
     ])
     quit_view = dialog("QuitPanel", [460, 240], ("Leave the game?", "要退出游戏吗？"), [
         button("yesBtn", CENTRE, [-100, -50], [160, 60], RED, ("Yes", "是"), on("Yes")),
-        button("noBtn", CENTRE, [100, -50], [160, 60], GREEN, ("No", "否"), on("no")),
+        button("noBtn", CENTRE, [100, -50], [160, 60], GREEN, ("No", "否"), on("no"),
+               extra=[BACK_KEYS]),
     ])
     return {"objects": [canvas(root, "Menu", [
         *backdrop("Pictures/BgSunset"), menu_panel, settings, quit_view, click_sound("BtnCLick"),
@@ -146,7 +151,7 @@ def level_selection_scene():
         title(("Select a level", "选择关卡")),
         obj("levels", rect=FULL, children=levels),
         button("backBtn", BOTTOM_LEFT, [130, 50], [200, 60], GREY, ("Back", "返回"),
-               [call("LsClose", target=root)]),
+               [call("LsClose", target=root)], extra=[BACK_KEYS]),
         button("videoBtn", BOTTOM_RIGHT, [-190, 50], [320, 60], GREEN,
                ("Watch a video: one more level", "看视频：多开一关"),
                [call("Unlockalllevels", target=root)], 20),
@@ -257,7 +262,7 @@ def gun_selection_scene():
                active=False),
         button("next", CENTRE, [300, 0], [80, 80], BLUE, ">", [call("Next", target=root)], 40),
         button("backBtn", TOP_LEFT, [110, -44], [180, 52], GREY, ("Back", "返回"),
-               [call("back", target=root)], 22),
+               [call("back", target=root)], 22, extra=[BACK_KEYS]),
         button("AdBtn", BOTTOM_RIGHT, [-190, 50], [320, 60], PURPLE,
                ("Watch a video: every gun", "看视频：解锁全部枪械"),
                [call("Unlockallguns", target=root)], 20),
@@ -292,7 +297,7 @@ def store_scene():
         label("note", ("Purchases are not available in this version.", "此版本暂不支持购买。"),
               [0, 40], [800, 36], 20, [0.85, 0.85, 0.9, 1], anchor=BOTTOM),
         button("closeBtn", TOP_LEFT, [110, -44], [180, 52], GREY, ("Close", "关闭"),
-               [call("Close", target=root)], 22),
+               [call("Close", target=root)], 22, extra=[BACK_KEYS]),
         click_sound("storeclick"),
     ], storeclick=f"{root}/storeclick")]}
 

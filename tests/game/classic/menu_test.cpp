@@ -77,5 +77,20 @@ TEST_F(MenuTest, ButtonsThatOnlySpeak) {
     EXPECT_EQ(played.scenes().back(), "MenuScene");
 }
 
+// Escape on the keyboard, or a phone's back key, is each screen's way back.
+TEST_F(MenuTest, TheBackKeyGoesBackOnEveryScreen) {
+    auto press = [](const char* key) {
+        return std::string("key down ") + key + "\nframes 2\nkey up " + key + "\nwait 0.2\n";
+    };
+    Played played =
+        run(kToClassicMenu + press("Escape") + "show Menu/QuitPanel\n" + press("Back") +
+            "show Menu/QuitPanel\n" + "tap Menu/MenuPanel/storeBtn\nwait 0.1\n" + press("Escape") +
+            "wait 1.3\n" + kToLevelSelection.substr(9) + press("Back") + press("Escape"));
+    EXPECT_EQ(shownActive(played), (std::vector<bool>{true, false}));
+    EXPECT_EQ(played.scenes(),
+              (std::vector<std::string>{"Gate", "Start", "Menu", "MenuScene", "store", "Menu",
+                                        "MenuScene", "LevelSelection", "GunSelection", "Menu"}));
+}
+
 }  // namespace
 }  // namespace classic_test
