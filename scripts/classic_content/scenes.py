@@ -3,7 +3,8 @@
 ("GunSelection") and the coin store ("store").
 
 Each is one canvas whose root carries the scene's script, so every field and
-click target is a path from that root. Reference pixels 1024 x 576. Every
+click target is a path from that root. Reference pixels 1024 x 576, kept
+whole on every screen shape (the canvas expands along one side). Every
 player-facing text is an (English, Chinese) pair, shown in the display
 language (panel_content.widgets.text).
 """
@@ -11,6 +12,7 @@ language (panel_content.widgets.text).
 import math
 
 from mission_content.content import WHITE, call, comp, obj, visual
+from mission_content.controls import scaler
 from panel_content.widgets import BLUE, FULL, GREEN, GREY, ORANGE, at, label, text
 
 TEAL = [0.15, 0.6, 0.7, 1]
@@ -38,9 +40,8 @@ def button(name, anchor, position, size, colour, words, on_click, font=24, activ
 
 
 def canvas(name, script, children, **fields):
-    return obj(name, comp("Canvas"),
-               comp("CanvasScaler", referenceResolution=[1024, 576], matchWidthOrHeight=0.5),
-               comp(script, **fields), rect=FULL, children=children)
+    return obj(name, comp("Canvas"), scaler(), comp(script, **fields), rect=FULL,
+               children=children)
 
 
 def backdrop(sprite, shade=0.0):
@@ -190,9 +191,7 @@ def loading_scene():
             position=[0, 1, 0], children=spokes(4, 2.6, ORANGE)),
         obj("rotater", comp("loadRotater", bg=f"{words}/bg", loadingTxt=f"{words}/loadingTxt"),
             position=[0, 1, 0], children=ring(8, 2.4, [0.4, 0.75, 1, 1])),
-        obj(words, comp("Canvas"),
-            comp("CanvasScaler", referenceResolution=[1024, 576], matchWidthOrHeight=0.5),
-            rect=FULL, children=[
+        obj(words, comp("Canvas"), scaler(), rect=FULL, children=[
                 obj("bg", comp("Image", color=[0.1, 0.14, 0.26, 0.92], raycastTarget=False),
                     rect=band, children=[
                         label("hint", ("Get ready for your mission", "准备执行任务"), [0, 40],

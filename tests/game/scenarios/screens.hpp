@@ -67,7 +67,26 @@ inline std::vector<std::string> screenWalks(
     screens += at("lost");
     std::string won = script("start") + script("01-box-delivery") + "wait 1\n";
     won += at("win");
-    return {screens, won};
+    // The classic menus, from the main menu's button (the loading scene has no
+    // control, and its one text, "Loading.", is its own in both languages).
+    std::string classic = "wait 1.5\ntap MainPanel/classicBtn\nwait 0.2\n";
+    classic += at("classic-menu");
+    classic += "tap Menu/settingsBtn\nframes 1\n";
+    classic += at("classic-settings");
+    classic += "tap Menu/SettingsPanel/closeBtn\ntap Menu/quitBtn\nframes 1\n";
+    classic += at("classic-quit");
+    classic += "tap Menu/noBtn\ntap Menu/storeBtn\nwait 0.2\n";
+    classic += at("coin-store");
+    classic += "tap store/closeBtn\nwait 1.5\ntap MainPanel/classicBtn\nwait 0.2\n";
+    classic += "set int LevelUnlock 3\ntap Menu/playBtn\nwait 0.2\n";
+    classic += at("level-selection");
+    classic += "tap LevelSelection/backBtn\nwait 0.2\n";
+    classic += at("gun-1");
+    classic += "tap GunSelection/next\nframes 1\n";
+    classic += at("gun-2");
+    classic += "tap GunSelection/next\nframes 1\n";
+    classic += at("gun-3");
+    return {screens, won, classic};
 }
 
 }  // namespace scenario
