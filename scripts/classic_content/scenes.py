@@ -12,17 +12,14 @@ language (panel_content.widgets.text).
 import math
 
 from mission_content.content import WHITE, call, comp, obj, visual
-from mission_content.controls import scaler
+from mission_content.controls import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, GOLD, PANEL, TOP,
+                                      TOP_LEFT, TOP_RIGHT, scaler)
 from panel_content.widgets import BLUE, FULL, GREEN, GREY, ORANGE, at, label, text
 
 TEAL = [0.15, 0.6, 0.7, 1]
 PURPLE = [0.55, 0.4, 0.85, 1]
 RED = [0.85, 0.3, 0.28, 1]
-GOLD = [1, 0.8, 0.2, 1]
-PANEL = [0.08, 0.1, 0.18, 0.88]
 SHADE = [0.02, 0.03, 0.08, 0.78]
-CENTRE, TOP, BOTTOM = [0.5, 0.5], [0.5, 1], [0.5, 0]
-TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT = [0, 1], [1, 1], [0, 0], [1, 0]
 LEVELS = 10
 # The way back of each screen, also by the keyboard's Escape and a phone's back
 # key; the dialogs that take turns with it answer the same keys while shown.
