@@ -436,12 +436,60 @@ def video():
     ])
 
 
+def lucky_bag():
+    # The red silk bag of the tap games, tied with gold, the sign for luck on it.
+    red, dark_red, gold = (0.9, 0.18, 0.2, 1), (0.64, 0.1, 0.14, 1), (1.0, 0.8, 0.22, 1)
+    body = lambda x, y: ((x - 48) / 38) ** 2 + ((y - 62) / 32) ** 2 <= 1
+    return 96, 96, render(96, 96, [
+        (polygon([(30, 34), (22, 8), (48, 20), (74, 8), (66, 34)]), dark_red),
+        (polygon([(32, 32), (27, 13), (48, 24), (69, 13), (64, 32)]), red),
+        (bounded(body, (10, 30, 86, 94)), dark_red),
+        (bounded(lambda x, y: ((x - 48) / 35) ** 2 + ((y - 60) / 29) ** 2 <= 1,
+                 (13, 31, 83, 89)), red),
+        (rounded_rect(28, 28, 68, 36, 4), gold),
+        (minus(disc(48, 62, 14), disc(48, 62, 10)), gold),
+        (rounded_rect(46, 54, 50, 70, 1), gold),
+        (rounded_rect(40, 60, 56, 64, 1), gold),
+    ], samples=3)
+
+
+def balloon():
+    body = lambda x, y: ((x - 48) / 30) ** 2 + ((y - 40) / 36) ** 2 <= 1
+    shine = lambda x, y: ((x - 36) / 7) ** 2 + ((y - 24) / 11) ** 2 <= 1
+    return 96, 96, render(96, 96, [
+        (rounded_rect(47, 76, 49, 95, 1), (0.85, 0.85, 0.85, 1)),
+        (polygon([(42, 80), (48, 72), (54, 80)]), (0.2, 0.55, 0.95, 1)),
+        (bounded(body, (18, 4, 78, 76)), (0.24, 0.6, 1.0, 1)),
+        (bounded(shine, (29, 13, 43, 35)), (1, 1, 1, 0.6)),
+    ], samples=3)
+
+
+def shaker():
+    # A golden cup of lots, the sticks standing out of it.
+    gold, dark_gold = (1.0, 0.78, 0.2, 1), (0.78, 0.5, 0.08, 1)
+    sticks = [(rounded_rect(x, y, x + 6, 50, 2), (0.95, 0.88, 0.7, 1))
+              for x, y in ((30, 10), (40, 4), (50, 8), (60, 14))]
+    return 96, 96, render(96, 96, sticks + [
+        (polygon([(20, 40), (76, 40), (68, 92), (28, 92)]), dark_gold),
+        (polygon([(24, 40), (72, 40), (65, 88), (31, 88)]), gold),
+        (rounded_rect(18, 36, 78, 46, 4), dark_gold),
+        (rounded_rect(30, 60, 66, 66, 2), (0.9, 0.2, 0.2, 1)),
+    ], samples=3)
+
+
+def check():
+    # The signed day's tick; white, so that its Image tints it.
+    tick = polygon([(8, 34), (18, 24), (27, 34), (48, 10), (58, 20), (27, 54)])
+    return 64, 64, render(64, 64, [(tick, (1, 1, 1, 1))])
+
+
 PICTURES = {
     "BgCity": bg_city, "BgSunset": bg_sunset, "BgDay": bg_day,
     "Button": button, "Card": card, "Circle": circle, "Coin": coin, "Brawn": brawn, "Lock": lock,
     "Gear": gear, "Gun0": gun0, "Gun1": gun1, "Gun2": gun2, "Gun3": gun3, "Coins": coins,
     "Energy": energy, "GiftBox": gift_box, "Highlight": highlight, "Video": video,
     "Arrow": arrow, "Pin": pin,
+    "LuckyBag": lucky_bag, "Balloon": balloon, "Shaker": shaker, "Check": check,
 }
 
 # --- sounds ---------------------------------------------------------------

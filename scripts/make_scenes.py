@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes the town, the kit's player and vehicle templates, the mission
-controls, the ten mission scenes, the shop and reward panels and the classic
-menus' scenes under content/.
+controls, the ten mission scenes, the shop, reward, sign-in, settings and
+tap-game panels, the tap games' starters and the classic menus' scenes under
+content/.
 
     python3 scripts/make_scenes.py [CONTENT_FOLDER]
 
@@ -21,7 +22,7 @@ from classic_content import scenes as classic
 from mission_content import city, controls, kit, props
 from mission_content.content import write
 from mission_content.missions import MISSIONS
-from panel_content import boxes, rewards, shop, wheel
+from panel_content import boxes, daily, rewards, settings, shop, tap_games, wheel
 
 TEMPLATES = {
     "City/Town": city.town,
@@ -46,6 +47,15 @@ TEMPLATES = {
     "UI/SummaGiftPanel": rewards.gift_panel,
     "UI/GetCoinsPanel": rewards.get_coins_panel,
     "UI/TipsPanel": rewards.tips_panel,
+    "UI/SignPanel": daily.sign_panel,
+    "UI/SettingPanel": settings.setting_panel,
+    "UI/ExitPanel": settings.exit_panel,
+    "UI/LogoutPanel": settings.logout_panel,
+    "UI/FDPanel": tap_games.fd_panel,
+    "UI/FDYPanel": tap_games.fdy_panel,
+    "UI/Btn/FDBtn": tap_games.fd_btn,
+    "Operate/RP": tap_games.random_props,
+    "Operate/LBR": tap_games.lucky_bag_rain,
 }
 
 

@@ -96,13 +96,17 @@ std::string AdShow::AdFanYi(engine::World& w, std::string_view ch, std::string_v
     return std::string(LanguageManager::mLanguage(w) == Language::Chinese ? ch : en);
 }
 
-void AdShow::AdQuitFrom(engine::World& w, std::function<void()> action) {
+void AdShow::AdQuitFrom(engine::World& w, std::function<void()> action,
+                        std::function<void()> declined) {
     ClientIdeSystem::Control(w, ClientIde::ChannelInfo,
-                             [&w, action = std::move(action)](const ChannelObj& channel) {
-                                 if (!channel.showExit)
-                                     AdQuit(w);
-                                 else if (action)
-                                     action();
+                             [&w, action = std::move(action),
+                              declined = std::move(declined)](const ChannelObj& channel) {
+                                 if (channel.showExit) {
+                                     if (action) action();
+                                     return;
+                                 }
+                                 AdQuit(w);
+                                 if (declined) declined();
                              });
 }
 

@@ -44,8 +44,9 @@ public:
     static std::string AdFanYi(engine::World& w, std::string_view ch, std::string_view en);
 
     // Runs `action` when the channel lets the game show its own exit panel, else
-    // opens the host's quit dialog.
-    static void AdQuitFrom(engine::World& w, std::function<void()> action);
+    // opens the host's quit dialog and then runs `declined`.
+    static void AdQuitFrom(engine::World& w, std::function<void()> action,
+                           std::function<void()> declined = {});
     // Runs `action` only on the oppo channel.
     static void AdIsOppo(engine::World& w, std::function<void()> action);
 

@@ -67,11 +67,19 @@ void GameScene::ShowAd() {
     ClientIdeSystem::Control(world(), ClientIde::ReqOperate, 2);
 }
 
-void FDScene::start() {
+void FDScene::describe(engine::ClassBuilder<FDScene>& c) {
+    c.method("Show", &FDScene::Show);
+}
+
+void FDScene::Show() {
     UIManager::Instance(world()).ShowPanel(Panels::FDPanel);
 }
 
-void FDYScene::start() {
+void FDYScene::describe(engine::ClassBuilder<FDYScene>& c) {
+    c.method("Show", &FDYScene::Show);
+}
+
+void FDYScene::Show() {
     UIManager::Instance(world()).ShowPanel(Panels::FDYPanel);
 }
 

@@ -36,15 +36,20 @@ public:
     void ShowAd();
 };
 
-// Scenes that open on a tap-reward panel.
+// The starters of the two tap-reward games, which open their panel as they
+// come (the host's operations make copies of them); `Show` opens it again.
 class FDScene : public engine::Component {
 public:
-    void start() override;
+    static void describe(engine::ClassBuilder<FDScene>& c);
+    void start() override { Show(); }
+    void Show();
 };
 
 class FDYScene : public engine::Component {
 public:
-    void start() override;
+    static void describe(engine::ClassBuilder<FDYScene>& c);
+    void start() override { Show(); }
+    void Show();
 };
 
 // Keeps its object across scene loads.

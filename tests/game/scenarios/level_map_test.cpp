@@ -176,17 +176,15 @@ show LevelPanel/pages[0]
     EXPECT_EQ(r.sentCount("ADShowNative(101)"), 3);
 }
 
-TEST_F(LevelMapTest, ClosingTheMapAndMissingPanels) {
+TEST_F(LevelMapTest, ClosingTheMap) {
     Played r = run(R"(
 wait 2
-tap MainPanel/settingBtn
 tap MainPanel/playBtn
 wait 1
 tap LevelPanel/CloseBtn
 wait 1
 show LevelPanel
 )");
-    EXPECT_TRUE(r.logged("panel UI/SettingPanel is missing"));
     EXPECT_EQ(r.ofType("error").size(), 1u);         // the closed map is gone
     EXPECT_EQ(r.sentCount("ADShowNative(106)"), 2);  // the menu shown, the map closed
 }

@@ -15,8 +15,7 @@ namespace {
 // Classes that the game already names but that come with later parts of it:
 // opening such a panel logs that its template is missing, and a call to such a
 // class does nothing. Whoever builds one takes it off its list.
-const std::set<std::string_view> kPanelsNotBuiltYet = {"SettingPanel", "ExitPanel", "LogoutPanel",
-                                                       "SignPanel",    "FDPanel",   "FDYPanel"};
+const std::set<std::string_view> kPanelsNotBuiltYet = {};
 const std::set<std::string_view> kCalledNotBuiltYet = {"JADMask", "JOperateFunction",
                                                        "KVXNaviteAdView", "KVXIconNaviteAdView"};
 
