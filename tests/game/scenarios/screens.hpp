@@ -26,16 +26,22 @@ inline std::vector<std::string> screenWalks(
     screens += "wait 2\n";
     screens += at("menu");
     // The menu's shops and rewards, each closed again.
-    const std::pair<const char*, const char*> panels[] = {{"shopBtn", "ShopPanel/CloseBtn"},
-                                                          {"turnBtn", "TurnPanel_New/closeBtn"},
-                                                          {"BigGiftBtn", "SummaGiftPanel/closeBtn"},
-                                                          {"coinsBtn", "GetCoinsPanel/noBtn"},
-                                                          {"girdBtn", "GirdPanel/closeBtn"}};
+    const std::pair<const char*, const char*> panels[] = {
+        {"shopBtn", "ShopPanel/CloseBtn"},         {"turnBtn", "TurnPanel_New/closeBtn"},
+        {"BigGiftBtn", "SummaGiftPanel/closeBtn"}, {"coinsBtn", "GetCoinsPanel/noBtn"},
+        {"girdBtn", "GirdPanel/closeBtn"},         {"signBtn", "SignPanel/closeBtn"},
+        {"settingBtn", "SettingPanel/closeBtn"}};
     for (const auto& [button, close] : panels) {
         screens += std::string("tap MainPanel/") + button + "\nwait 1.2\n";
         screens += at(button);
         screens += std::string("tap ") + close + "\nwait 1.2\n";
     }
+    // The tap games as the host starts them, their close buttons come.
+    screens += "call RandomProps Show\nwait 6.5\n";
+    screens += at("random-props");
+    screens += "tap FDPanel/closeBtn\nwait 1.2\ncall LuckyBagRain Show\nwait 6.5\n";
+    screens += at("bag-rain");
+    screens += "tap FDYPanel/closeBtn\nwait 1.2\n";
     screens += "set int Brawns 4\nset int ForestLevels 10\ntap MainPanel/brawnBtn\nwait 1.2\n";
     screens += at("brawn");
     screens += "tap BrawnPanel/noBtn\nwait 1\ntap MainPanel/playBtn\nwait 1\n";
