@@ -31,7 +31,8 @@ std::vector<DrawItem> drawList(const Canvas& canvas) {
     walkCanvas(canvas, [&](const UiNode& node) {
         for (auto* graphic : node.object.getComponents<Graphic>()) {
             if (!graphic->enabled()) continue;
-            DrawItem item{graphic, node.rect.scaled(scale), graphic->color, 1.f, scale};
+            DrawItem item{graphic, node.rect.scaled(scale), graphic->color, 1.f,
+                          scale * node.scale};
             item.color.a *= node.alpha;
             if (auto* image = dynamic_cast<const Image*>(graphic)) {
                 item.fill = image->fillAmount();

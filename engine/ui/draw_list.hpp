@@ -16,10 +16,11 @@ class SceneTree;
 // (its sprite or its words).
 struct DrawItem {
     const Graphic* graphic;
-    UiRect rect;        // screen pixels
-    glm::vec4 color;    // alpha multiplied by the alpha groups above it
-    float fill = 1.f;   // an image's fill amount; 1 for a text
-    float scale = 1.f;  // screen pixels per reference pixel of its canvas (a text's size)
+    UiRect rect;       // screen pixels
+    glm::vec4 color;   // alpha multiplied by the alpha groups above it
+    float fill = 1.f;  // an image's fill amount; 1 for a text
+    float scale =
+        1.f;  // screen pixels per reference pixel, its object's scale included (a text's size)
     // An image turned about its box's centre by its object's own z rotation,
     // degrees counter-clockwise (a map's arrow); its box and hit area stay upright.
     float rotation = 0.f;

@@ -39,6 +39,7 @@ std::optional<UiRect> screenRect(const GameObject& object);  // screen pixels
 struct UiNode {
     GameObject& object;
     UiRect rect;          // reference pixels
+    float scale;          // the vertical scale of it and its parents (a text's size follows it)
     float alpha;          // the product of the alpha groups on it and above it
     bool blocksRaycasts;  // no alpha group on it or above it lets the pointer through
 };

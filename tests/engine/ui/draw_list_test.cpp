@@ -51,4 +51,22 @@ TEST(DrawList, CanvasesAndTreesBackToFrontWithGroupAlpha) {
               (UiRect{{1000, 0}, {1200, 100}}));  // 2:1 inside a square, about its corner pivot
 }
 
+// A text grows and shrinks with its object and those above it, as a button
+// popping in from nothing brings its caption with it.
+TEST(DrawList, ATextsSizeFollowsTheScalesAboveIt) {
+    UiWorld ui(std::make_shared<Resources>());
+    ui.screen().setSize({1024, 576});
+    GameObject& root = ui.make(
+        canvas({box("Button", {0, 0}, {200, 60}, {{{"type", "Image"}}},
+                    {box("Caption", {0, 0}, {200, 60}, {{{"type", "Text"}, {"text", "X"}}})})}));
+    GameObject* button = root.find("Button");
+    ASSERT_NE(button, nullptr);
+    for (float scale : {0.f, 0.5f, 1.f}) {
+        button->transform().setLocalScale(glm::vec3(scale));
+        auto items = drawList(ui.world);
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_FLOAT_EQ(items[1].scale, scale) << "the caption at scale " << scale;
+    }
+}
+
 }  // namespace
