@@ -35,6 +35,9 @@ void RainAnime::start() {
     startRoutine(countdown());
 }
 
+// Bags live on the shared canvas, which fills the screen as the rain page
+// does: a bag takes its spawn point's anchors and place, and falls in the
+// canvas's reference pixels.
 engine::GameObject* RainAnime::InitBtn() {
     engine::World& w = world();
     engine::GameObject* bag = w.instantiate(kBag, UIManager::Instance(w).canvasTrans());
@@ -44,9 +47,14 @@ engine::GameObject* RainAnime::InitBtn() {
     bag->transform().setLocalScale({s, s, 1.f});
     const auto& spawns = DownType ? italicPostions : downPostions;
     if (index >= static_cast<int>(spawns.size())) index = 0;
-    if (index < static_cast<int>(spawns.size()) && spawns[static_cast<std::size_t>(index)])
-        bag->transform().setPosition(
-            spawns[static_cast<std::size_t>(index)]->transform().position());
+    engine::RectTransform* rect = bag->rect();
+    if (index < static_cast<int>(spawns.size()) && rect)
+        if (engine::GameObject* spawn = spawns[static_cast<std::size_t>(index)].get())
+            if (const engine::RectTransform* at = spawn->rect()) {
+                rect->anchorMin = at->anchorMin;
+                rect->anchorMax = at->anchorMax;
+                rect->anchoredPosition = at->anchoredPosition;
+            }
     if (auto* button = bag->getComponent<engine::Button>())
         button->onClick.add([&w, caught = engine::Handle<engine::GameObject>(bag)] {
             // A game on its way out catches nothing more.
@@ -55,7 +63,7 @@ engine::GameObject* RainAnime::InitBtn() {
                 panel->OnBtnClick();
             if (engine::GameObject* b = caught.get()) w.destroy(b);
         });
-    glm::vec3 at = bag->transform().position();
+    glm::vec2 at = rect ? rect->anchoredPosition : glm::vec2(0.f);
     DownLine = {at.x - DidLine, at.y - DidLine, 0.f};
     buttons.emplace_back(bag);
     return bag;
@@ -87,13 +95,10 @@ engine::Routine RainAnime::rain() {
                 if (RainAnime* rain = self.get()) rain->forget(b);
                 w.destroy(b);
             };
-            glm::vec3 to = DownLine;
-            if (!DownType) {
-                to = bag->transform().position();
-                to.y = DownLine.y;
-            }
+            glm::vec2 to(DownLine);
+            if (!DownType && bag->rect()) to.x = bag->rect()->anchoredPosition.x;
             w.tweens()
-                .move(bag, to, fall)
+                .anchorMove(bag, to, fall)
                 .ease(engine::Ease::Linear)
                 .timeStream(engine::TimeStream::Real)
                 .onComplete(landed);

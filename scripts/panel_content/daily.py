@@ -52,9 +52,9 @@ def day_card(index):
                rect=at(card_position(index), CARD_SIZE), children=[
                    label("day", day_name(day), [0, 54], [108, 30], font=20, colour=INK),
                    obj("reward", rect=at([0, 8], [108, 48]), children=[
-                       picture("coin", coins, [-28, 0], [40, 40]),
-                       label("amount", str(REWARDS[index]), [18, 0], [64, 40], font=22,
-                             colour=[0.75, 0.45, 0.05, 1], alignment=3),
+                       picture("coin", coins, [-32, 0], [36, 36]),
+                       label("amount", str(REWARDS[index]), [18, 0], [66, 40], font=22,
+                             colour=[0.75, 0.45, 0.05, 1]),
                    ]),
                    missed,
                    marker("later", GREY, TEXTS["later"]),

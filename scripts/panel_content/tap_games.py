@@ -74,7 +74,7 @@ def fdy_panel():
             ])])
     rain = obj("FDYForm", comp("RainAnime", **rain_fields), active=False, rect=FULL,
                children=[
-                   obj("shade", comp("Image", color=[0, 0, 0, 0.35]), rect=FULL),
+                   obj("shade", comp("Image", color=[0, 0, 0, 0.55]), rect=FULL),
                    spawn_points("downPostions", down),
                    spawn_points("italicPostions", slanted),
                    obj("timeBand", comp("Image", color=[0.06, 0.08, 0.14, 0.8],

@@ -5,7 +5,7 @@
 namespace scenario {
 namespace {
 
-class SignInTest : public ScenarioTest {};
+class DailySignInTest : public ScenarioTest {};
 
 constexpr const char* kOpen = "tap MainPanel/signBtn\nwait 1\n";
 constexpr const char* kReopen = "tap SignPanel/closeBtn\nwait 1\ntap MainPanel/signBtn\nwait 1\n";
@@ -38,7 +38,7 @@ std::string showDay(int day) {
 
 // The first sign-in starts the cycle on that day and pays 200; the same day
 // again only says so; the next day is current and pays 400.
-TEST_F(SignInTest, FirstDaySameDayAgainAndTheNextDay) {
+TEST_F(DailySignInTest, FirstDaySameDayAgainAndTheNextDay) {
     Played r = run(returningPlayer() + kOpen + showDay(1) + showDay(2) + R"(
 tap SignPanel/day3
 get int checkDayCount
@@ -85,7 +85,7 @@ get int totalscore_Gun
 // Three days after the first, days 2 and 3 were missed: day 4 pays 700 and
 // the missed ones are signed by video for 400 and 600, without counting as
 // sign-ins. A failed video signs nothing.
-TEST_F(SignInTest, MissedDaysAreSignedByVideo) {
+TEST_F(DailySignInTest, MissedDaysAreSignedByVideo) {
     Played r = run(signedBefore("2026-02-26", {0}) + kOpen + showDay(2) + showDay(3) + showDay(4) +
                    showDay(5) + R"(
 tap SignPanel/day4
@@ -131,7 +131,7 @@ get int totalscore_Gun
     EXPECT_EQ(later.sentCount("TestADShowVideo(sign)"), 0);
 }
 
-TEST_F(SignInTest, AFailedVideoSignsNothing) {
+TEST_F(DailySignInTest, AFailedVideoSignsNothing) {
     Played r = run(signedBefore("2026-02-27", {0}) + kOpen + R"(
 tap SignPanel/day2/buSignBtn
 wait 1
@@ -151,7 +151,7 @@ get int CheckInRecord1
 
 // The seventh day pays 5000; past it no day is current, and only missed days
 // can still be signed.
-TEST_F(SignInTest, TheSeventhDayAndAfterTheCycle) {
+TEST_F(DailySignInTest, TheSeventhDayAndAfterTheCycle) {
     Played seventh = run(signedBefore("2026-02-23", {0, 1, 2, 3, 4, 5}) + kOpen + showDay(7) +
                          "tap SignPanel/day1\nget int totalscore_Gun\n" + showDay(7));
     ASSERT_EQ(seventh.status, 0) << seventh.err;
@@ -179,7 +179,7 @@ get int totalscore_Gun
 
 // A clock moved back across midnight makes no day current: signing only says
 // that today is signed, and pays nothing; the real next day is signed as usual.
-TEST_F(SignInTest, AClockMovedBackAcrossMidnight) {
+TEST_F(DailySignInTest, AClockMovedBackAcrossMidnight) {
     Played r = run(signedBefore("2026-03-01", {0}, 200) + kOpen + R"(
 clock "2026-02-28 23:50:00"
 )" + kReopen + showDay(1) +
@@ -198,7 +198,7 @@ clock "2026-03-02 00:10:00"
     EXPECT_EQ(r.value(1), 600);
 }
 
-TEST_F(SignInTest, AlertsInChinese) {
+TEST_F(DailySignInTest, AlertsInChinese) {
     Played r = run(returningPlayer() + kOpen + "tap SignPanel/day1\ntap SignPanel/day1\n",
                    {"--lang", "zh"});
     ASSERT_EQ(r.status, 0) << r.err;
