@@ -71,9 +71,7 @@ void FDPanel::Init() {
 void FDPanel::HidePanel(std::function<void()> cellBack) {
     PanelFadeOut();
     hideCellBack = std::move(cellBack);
-    engine::World& w = world();
-    if (engine::GameObject* starter = w.findWithTag("FD")) w.destroy(starter);
-    w.time().setTimeScale(1.f);
+    endTapGame(world(), "FD");
 }
 
 void FDPanel::onBtn() {

@@ -52,11 +52,9 @@ void FDYPanel::Init() {
 void FDYPanel::HidePanel(std::function<void()> cellBack) {
     PanelFadeOut();
     hideCellBack = std::move(cellBack);
-    engine::World& w = world();
     // The bags still falling go with the game.
     if (rainAnime) rainAnime->ClearBtn();
-    if (engine::GameObject* starter = w.findWithTag("FDY")) w.destroy(starter);
-    w.time().setTimeScale(1.f);
+    endTapGame(world(), "FDY");
 }
 
 void FDYPanel::OnBtnClick() {

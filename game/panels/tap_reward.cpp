@@ -77,6 +77,11 @@ void requestTapVideo(engine::World& world, std::string_view operation,
                              });
 }
 
+void endTapGame(engine::World& world, std::string_view starterTag) {
+    if (engine::GameObject* starter = world.findWithTag(starterTag)) world.destroy(starter);
+    world.time().setTimeScale(1.f);
+}
+
 void tapFeedback(engine::World& world) {
     AdShow::AdVibShort(world);
     playSound(world, kTapRewardSound);

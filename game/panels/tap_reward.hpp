@@ -32,6 +32,10 @@ void showCloseLater(engine::World& world, engine::Button& closeBtn, float delay,
 void requestTapVideo(engine::World& world, std::string_view operation,
                      std::function<void()> beforeTip = {});
 
+// A game hides: its starter, the first object tagged `starterTag`, goes,
+// and time runs again.
+void endTapGame(engine::World& world, std::string_view starterTag);
+
 // The tap's feedback: a short vibration and the tap sound.
 void tapFeedback(engine::World& world);
 
