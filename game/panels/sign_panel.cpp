@@ -1,6 +1,7 @@
 #include "game/panels/sign_panel.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -8,7 +9,6 @@
 #include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/rewarded_video.hpp"
-#include "game/missions/text_args.hpp"
 #include "game/shell/brawn_manager.hpp"
 #include "game/shell/button_click.hpp"
 #include "game/shell/ui_manager.hpp"
@@ -38,11 +38,13 @@ void setMarkers(engine::GameObject& day, bool later, bool today, bool signedIn) 
         if (engine::GameObject* m = day.child(marker)) m->setActive(on[marker - kLaterMarker]);
 }
 
-// Button wiring hands the day over as text.
+// Button wiring hands the day over as text, "1" to "7".
 auto dayArgument(void (SignPanel::*handler)(int)) {
     return [handler](SignPanel& panel, std::string_view text) {
-        if (std::optional<float> day = parseFloat(text))
-            (panel.*handler)(static_cast<int>(*day));
+        int day = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), day);
+        if (error == std::errc() && end == text.data() + text.size() && day >= 1 && day <= 7)
+            (panel.*handler)(day);
         else
             panel.log().warning("SignPanel: \"" + std::string(text) + "\" is not a day");
     };

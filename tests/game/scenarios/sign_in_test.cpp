@@ -198,6 +198,23 @@ clock "2026-03-02 00:10:00"
     EXPECT_EQ(r.value(1), 600);
 }
 
+// A day from outside the template that is no day does nothing.
+TEST_F(DailySignInTest, ADayThatIsNoDayDoesNothing) {
+    Played r = run(signedBefore("2026-02-27", {0}) + kOpen + R"(
+call SignPanel Sign 1e30
+call SignPanel BuSign -2147483648
+call SignPanel BuSign 8
+wait 1
+get int totalscore_Gun
+get int checkDayCount
+)");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.value(0), 0);
+    EXPECT_EQ(r.value(1), 1);
+    EXPECT_EQ(r.sentCount("TestADShowVideo(sign)"), 0);
+    EXPECT_TRUE(r.logged("SignPanel: \"1e30\" is not a day"));
+}
+
 TEST_F(DailySignInTest, AlertsInChinese) {
     Played r = run(returningPlayer() + kOpen + "tap SignPanel/day1\ntap SignPanel/day1\n",
                    {"--lang", "zh"});
