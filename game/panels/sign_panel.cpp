@@ -9,8 +9,10 @@
 #include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/rewarded_video.hpp"
+#include "game/shell/bk_music.hpp"
 #include "game/shell/brawn_manager.hpp"
 #include "game/shell/button_click.hpp"
+#include "game/shell/sounds.hpp"
 #include "game/shell/ui_manager.hpp"
 
 namespace game {
@@ -38,15 +40,18 @@ void setMarkers(engine::GameObject& day, bool later, bool today, bool signedIn) 
         if (engine::GameObject* m = day.child(marker)) m->setActive(on[marker - kLaterMarker]);
 }
 
-// Button wiring hands the day over as text, "1" to "7".
+// Button wiring hands the day over as text, "1" to "7"; the day's buttons
+// click as every button does, after their work.
 auto dayArgument(void (SignPanel::*handler)(int)) {
     return [handler](SignPanel& panel, std::string_view text) {
         int day = 0;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), day);
-        if (error == std::errc() && end == text.data() + text.size() && day >= 1 && day <= 7)
+        if (error == std::errc() && end == text.data() + text.size() && day >= 1 && day <= 7) {
             (panel.*handler)(day);
-        else
+            playSound(panel.world(), kButtonSound);
+        } else {
             panel.log().warning("SignPanel: \"" + std::string(text) + "\" is not a day");
+        }
     };
 }
 

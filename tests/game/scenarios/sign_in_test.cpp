@@ -215,10 +215,13 @@ get int checkDayCount
     EXPECT_TRUE(r.logged("SignPanel: \"1e30\" is not a day"));
 }
 
+// In Chinese; and a day's button clicks as the others do.
 TEST_F(DailySignInTest, AlertsInChinese) {
-    Played r = run(returningPlayer() + kOpen + "tap SignPanel/day1\ntap SignPanel/day1\n",
+    Played r = run(returningPlayer() + kOpen + "wait 0.2\ntap SignPanel/day1\nfind AudioSource\n" +
+                       "tap SignPanel/day1\n",
                    {"--lang", "zh"});
     ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.ofType("found").at(0)["paths"], Json({"BKMusic", "SoundTempObj"}));
     EXPECT_EQ(r.sentCount("ADShowAlert(恭喜签到获得 200 积分奖励!)"), 1);
     EXPECT_EQ(r.sentCount("ADShowAlert(今日已签到!)"), 1);
 }
