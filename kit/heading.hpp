@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/transform.hpp"
+
 namespace kit {
 
 // Headings are yaw angles in degrees about +Y: 0 faces +Z, 90 faces +X.
@@ -41,6 +43,17 @@ inline float easeShare(float rate, float dt) {
 
 inline glm::vec3 flat(const glm::vec3& v) {
     return {v.x, 0.f, v.z};
+}
+
+// Turns the object about +Y to face the point across the ground.
+inline void faceAcrossGround(engine::Transform& t, const glm::vec3& point) {
+    glm::vec3 toward = flat(point - t.position());
+    if (glm::length(toward) > 1e-4f) t.setRotation(headingRotation(headingOf(toward)));
+}
+
+// Distance across the ground, whatever the heights of the two origins.
+inline float groundDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(flat(a - b));
 }
 
 }  // namespace kit

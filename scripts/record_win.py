@@ -10,6 +10,7 @@ driving by keys, nothing moved by hand. A plan is a list of steps:
     ("tap", SELECTOR)       click a control (a dialog's OK, as a person does)
     ("wait", S)             let time pass
     ("until", SELECTOR, ACTIVE)  wait until the object is (not) active
+    ("fight", ENEMY, BAR)   close in on the enemy and punch (F) until his bar is empty
 
 Each step plays against the headless driver and looks at where the player or
 the vehicle is between short stretches of frames; the commands it sends (not
@@ -51,6 +52,8 @@ MISSIONS = {
     "04-drug-dealer": (4, "PoliceCar", [
         ("walk", -39, -25.2), ("wait", 1.5), ("walk", -44, -20.6), ("key", "E"),
         ("drive", -52, -18.5, 8), ("drive", -58, -12, 8), ("drive", -58, 31, 12), ("wait", 3)]),
+    "05-bare-hands": (5, None, [
+        ("walk", -8, 3), ("fight", "Enemy", "Fight/enemyBar/fill"), ("wait", 2)]),
     "06-ambulance": (6, "Ambulance", [
         ("walk", -38.8, -19.4), ("key", "E"),
         ("drive", 14, -21.5), ("drive", 21.5, -14, 8), ("drive", 22, 36, 12), ("drive", 22.5, 40, 6),
@@ -170,6 +173,31 @@ def drive(game, vehicle, target, top):
     raise RuntimeError(f"never reached {target} in the {vehicle}")
 
 
+def fight(game, enemy, bar):
+    """Faces the enemy with the mouse and punches whenever he is in reach,
+    one punch as its one-two plays out (0.53 s), closing in when he is not."""
+    for _ in range(400):
+        if game.show(bar)["fill"] == 0:
+            game.hold(set())
+            return
+        at, _, _ = game.where("Player")
+        foe, _, _ = game.where(enemy)
+        camera, _, _ = game.where(":PlayerCamera")
+        turn = wrap(heading_to(at, foe) - heading_to(camera, at))
+        if abs(turn) > 5:
+            game.send(f"look {turn:.1f} 0")
+        if math.dist(at, foe) > 1.3:
+            game.hold({"W"})
+            game.frames(STEP)
+            continue
+        game.hold(set())
+        game.send("key down F")
+        game.frames(2)
+        game.send("key up F")
+        game.frames(31)
+    raise RuntimeError(f"{enemy} still stands")
+
+
 def stop(game, vehicle):
     last, _, _ = game.where(vehicle)
     game.hold({"Space"})
@@ -219,6 +247,8 @@ def record(name):
             elif kind == "wait":
                 game.hold(set())
                 game.frames(round(step[1] * 60))
+            elif kind == "fight":
+                fight(game, step[1], step[2])
             elif kind == "until":
                 game.hold(set())
                 for _ in range(600):

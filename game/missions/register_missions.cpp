@@ -1,10 +1,14 @@
 #include "game/missions/register_missions.hpp"
 
 #include "engine/core/class_info.hpp"
+#include "game/missions/chasers.hpp"
 #include "game/missions/fader.hpp"
 #include "game/missions/game_control.hpp"
+#include "game/missions/hide_after.hpp"
 #include "game/missions/idle_scripts.hpp"
+#include "game/missions/melee.hpp"
 #include "game/missions/objectives.hpp"
+#include "game/missions/player_control.hpp"
 #include "game/missions/score.hpp"
 #include "game/missions/shown_while_stored.hpp"
 #include "game/missions/street_light.hpp"
@@ -20,6 +24,8 @@ void registerMissionComponents() {
     engine::registerComponents<Triggers, carreached, beachcartrig, ambulancecomp, Drugcolcheck,
                                enemycheck, streetlight, bus_ads, fader>();
     engine::registerComponents<score, ShownWhileStored>();
+    engine::registerComponents<Punching, PunchEnemy, bar, Enemyscript, dunny, PlayerControl,
+                               HideAfter>();
 }
 
 }  // namespace game

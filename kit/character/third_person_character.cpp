@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/animation/animator.hpp"
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/graphics/camera.hpp"
@@ -10,6 +11,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/world/world.hpp"
+#include "kit/character/animation_states.hpp"
 #include "kit/controls/control_slots.hpp"
 #include "kit/heading.hpp"
 
@@ -19,13 +21,25 @@ void ThirdPersonCharacter::describe(engine::ClassBuilder<ThirdPersonCharacter>& 
     c.field("walkSpeed", &ThirdPersonCharacter::walkSpeed)
         .field("runSpeed", &ThirdPersonCharacter::runSpeed)
         .field("jumpSpeed", &ThirdPersonCharacter::jumpSpeed)
-        .field("turnSpeed", &ThirdPersonCharacter::turnSpeed);
+        .field("turnSpeed", &ThirdPersonCharacter::turnSpeed)
+        .field("boxcol1", &ThirdPersonCharacter::boxcol1)
+        .field("boxcol2", &ThirdPersonCharacter::boxcol2)
+        .field("targ", &ThirdPersonCharacter::targ)
+        .method("Punch", &ThirdPersonCharacter::Punch)
+        .method("UnPunch", &ThirdPersonCharacter::UnPunch);
 }
 
 namespace {
 
 // How far below his feet the ground still counts as under them.
 constexpr float kGroundSlack = 0.1f;
+constexpr double kPunchLength = 0.53;  // seconds the fists count
+
+void setColliders(const engine::Handle<engine::Collider>& a,
+                  const engine::Handle<engine::Collider>& b, bool on) {
+    if (b) b->setEnabled(on);
+    if (a) a->setEnabled(on);
+}
 
 }  // namespace
 
@@ -58,6 +72,19 @@ void ThirdPersonCharacter::update() {
     float rise = body->velocity.y;
     if (jumpAsked() && onGround()) rise = jumpSpeed;
     body->velocity = walk * speed + glm::vec3(0, rise, 0);
+}
+
+void ThirdPersonCharacter::Punch() {
+    setColliders(boxcol1, boxcol2, true);
+    if (const engine::GameObject* faced = targ.get())
+        faceAcrossGround(transform(), faced->transform().position());
+    log().info(boxcol2 && boxcol2->enabled() ? "True" : "False");
+    if (auto* animator = getComponent<engine::Animator>()) animator->play(AnimationStates::OneTwo);
+    invoke("UnPunch", kPunchLength);
+}
+
+void ThirdPersonCharacter::UnPunch() {
+    setColliders(boxcol1, boxcol2, false);
 }
 
 bool ThirdPersonCharacter::jumpAsked() {

@@ -5,7 +5,10 @@
 #include "engine/core/handle.hpp"
 
 namespace engine {
+class Animator;
 class Camera;
+class Collider;
+class GameObject;
 class Input;
 class Rigidbody;
 }  // namespace engine
@@ -15,15 +18,24 @@ namespace kit {
 // The player on foot: on his root object, beside a dynamic Rigidbody with
 // frozen rotation and a CapsuleCollider. He walks by the axes relative to
 // the camera's heading, turns to face the way he walks, and jumps from the
-// ground: on "Space" in simple mode, on the `jump` slot in touch mode.
+// ground: on "Space" in simple mode, on the `jump` slot in touch mode. His
+// punch (bound to a button) switches his fist colliders on for the one-two's
+// length, facing the one he fights.
 class ThirdPersonCharacter : public engine::Component {
 public:
     static void describe(engine::ClassBuilder<ThirdPersonCharacter>& c);
 
-    float walkSpeed = 4;    // m/s
-    float runSpeed = 7;     // m/s, while "LeftShift" is held
-    float jumpSpeed = 5;    // m/s upward at take-off
-    float turnSpeed = 540;  // deg/s
+    float walkSpeed = 4;                       // m/s
+    float runSpeed = 7;                        // m/s, while "LeftShift" is held
+    float jumpSpeed = 5;                       // m/s upward at take-off
+    float turnSpeed = 540;                     // deg/s
+    engine::Handle<engine::Collider> boxcol1;  // the fists, normally disabled
+    engine::Handle<engine::Collider> boxcol2;
+    engine::Handle<engine::GameObject> targ;  // faced by a punch
+
+    // The one-two: the fists count for its length, then UnPunch.
+    void Punch();
+    void UnPunch();
 
     void awake() override;
     void update() override;

@@ -28,9 +28,25 @@ def door(x, z, yaw, kind):
             z - right * math.sin(a) + ahead * math.cos(a))
 
 
+# The characters' animation set: (state, seconds of one play). Each but the
+# rest state, the aim and the fall plays once and goes back to rest.
+ANIMATIONS = [("Grounded", 1), ("KB_m_OneTwo", 0.9), ("KB_Hit_m_MidFront_Med", 0.4),
+              ("KB_TurnR_180", 0.6), ("KB_TurnL_90", 0.4), ("KB_TurnR_90", 0.4),
+              ("Dead_2", 1.2), ("Aim", 0.3), ("Take 001", 0.95), ("gundiac", 0.75)]
+HELD = {"Grounded", "Dead_2", "Aim"}
+
+
+def animator():
+    return comp("Animator",
+                states=[{"name": name, "length": length} for name, length in ANIMATIONS],
+                transitions=[{"from": name, "to": "Grounded", "exitTime": 1}
+                             for name, _ in ANIMATIONS if name not in HELD])
+
+
 def player_template():
     return obj("Player",
                comp("ThirdPersonCharacter"),
+               animator(),
                comp("Rigidbody", mass=70, freezeRotation=True),
                comp("CapsuleCollider", radius=0.35, height=1.8, center=[0, 0.9, 0]),
                tag="Player",

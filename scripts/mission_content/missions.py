@@ -13,6 +13,7 @@ from mission_content.city import CAR_HEIGHT, LANE, TRAFFIC_LOOPS
 from mission_content.content import SEA, WHITE, call, comp, obj, visual, yaw_towards, yawed
 from mission_content.controls import (BOTTOM, CONTROLS, CUTSCENE_ORDER, FULL, OK_GREEN, button,
                                       clock_label, keys, label, scaler, task_popup)
+from mission_content.fight import enemy, fight_hud, player_fists, player_punch
 from mission_content.kit import CAR_BODY, door
 from mission_content.props import marker, person, person_collider, zone
 from mission_content.tutorial import first_lesson
@@ -26,7 +27,7 @@ def standing(x, z, towards):
 
 
 def mission_scene(sky, player, task, seconds, objects, player_components=(),
-                  traffic=((0, 1), (1, 3))):
+                  traffic=((0, 1), (1, 3)), player_children=()):
     """What every mission scene holds, then its own objects. The clock starts
     when the player closes the task pop-up; `seconds` leaves about half over
     for a player who knows the way (walking to the vehicle, driving the route
@@ -41,7 +42,7 @@ def mission_scene(sky, player, task, seconds, objects, player_components=(),
         obj("TrafficController", comp("TrafficController", vehicleCamera="Main Camera")),
         obj("Town", template="City/Town"),
         obj("Player", *player_components, template="Kit/Player", position=[px, 0.05, pz],
-            rotation=yawed(yaw)),
+            rotation=yawed(yaw), children=list(player_children)),
         obj(CONTROLS, comp("GameControl", taskpp=f"{CONTROLS}/taskpp",
                            Timertext=f"{CONTROLS}/Timertext"),
             comp("Timer", timeLeft=seconds), template="Missions/Controls",
@@ -227,17 +228,18 @@ def drug_driver():
 
 
 def bare_hands():
-    # The fight itself comes with the melee pieces; the clock already runs.
+    # Walking into "tolvek" wakes the thug; his empty bar wins, the player's loses.
     return mission_scene(
         [0.62, 0.66, 0.72, 1], (-8, -10, 0),
         "A thug is waiting in the park (the yellow marker). Go and beat him with your bare "
-        "hands.", 120,
+        "hands: punch with F or the PUNCH button.", 120,
         [
             zone("tolvek", -8, 4, [8, 3, 4]),
-            person("Enemy", -8, 10, [0.15, 0.15, 0.15, 1], 180,
-                   [person_collider(False), waypoint(1)]),
+            enemy("Enemy", -8, 10, [waypoint(1)]),
+            fight_hud(),
         ],
-        player_components=[comp("Triggers")])
+        player_components=[comp("Triggers"), player_punch("Enemy")],
+        player_children=player_fists("Enemy"))
 
 
 def ambulance():

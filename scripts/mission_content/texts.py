@@ -19,6 +19,8 @@ CHINESE = {
     "km/h": "公里/时",
     "E  get in": "E  上车",
     "You": "你",
+    "Thug": "打手",
+    "PUNCH\nF": "出拳\nF",
     "Vehicle": "载具",
     "Objective": "目标",
     "Leave this mission?": "要离开这个任务吗？",
@@ -50,8 +52,9 @@ CHINESE = {
     "Report at the police station's door (the yellow marker), then take the patrol car and run "
     "down the drug dealer.":
         "先到警察局门口报到（黄色标记处），再开上警车撞倒毒贩。",
-    "A thug is waiting in the park (the yellow marker). Go and beat him with your bare hands.":
-        "一个暴徒在公园里等着你（黄色标记处）。去赤手空拳打败他。",
+    "A thug is waiting in the park (the yellow marker). Go and beat him with your bare hands: "
+    "punch with F or the PUNCH button.":
+        "一个暴徒在公园里等着你（黄色标记处）。去赤手空拳打败他：按 F 或“出拳”按钮出拳。",
     "A patient needs help fast. Drive the ambulance to the hospital's parking (the yellow "
     "marker).":
         "有病人急需救助。把救护车开到医院停车场（黄色标记处）。",

@@ -139,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Win{"02-hood-by-bike", "Level HoodMem2", "comp", 1.5, 60},
                       Win{"03-school-bus", "Level SchoolBus Driving3", "done", 2.8, 60},
                       Win{"04-drug-dealer", "Level2drugdriver7", "drughitcol", 2.5, 60},
+                      Win{"05-bare-hands", "Level3barehands8", "working", 1.25, 120},
                       Win{"06-ambulance", "Level2Ambulancedriving5", "done", 2.8, 50},
                       Win{"07-gangster-meeting", "Level5Gangster9", "Beer Box Delevered", 1.2, 90},
                       Win{"08-hood-by-car", "Level HoodMemnewtest", "comp", 1.5, 70},
@@ -201,18 +202,51 @@ wait 2
     EXPECT_EQ(r.sentCount("onReqOperate(4)"), 1);
 }
 
-TEST_F(MissionsTest, FiveTheThugWakesButTheFightIsLostOnTheClock) {
+// The thug sleeps however close the player comes by a way round the wake-up
+// zone; walking into it wakes him, and he chases.
+TEST_F(MissionsTest, FiveTheThugSleepsUntilTheWakeUpZone) {
     Played r = run(fromTheMap(5) + R"(
+teleport Player -8 0.05 8.6
+wait 3
+show Enemy
+show Fight/enemyBar/fill
+show Fight/playerBar/fill
 get int ActivateEnemy
-down GameControl/Playercont/pad/forward
-wait 3.5
-up GameControl/Playercont/pad/forward
+teleport Player -8 0.05 3
+wait 0.5
 get int ActivateEnemy
-wait 118
+teleport Player -8 0.05 -6
+wait 1
+show Enemy
 )");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.shown(0)["position"], Json::parse("[-8.0, 1.15, 10.0]"));
+    EXPECT_EQ(r.shown(1)["fill"], 1.0);
+    EXPECT_EQ(r.shown(2)["fill"], 1.0);
     EXPECT_EQ(r.value(0), 0);
     EXPECT_EQ(r.value(1), 1);
-    expectTimedOut(r, "Level3barehands8", 120);
+    EXPECT_LT(r.shown(3)["position"][2].get<double>(), 8);
+    EXPECT_TRUE(r.logged("farrrr"));
+}
+
+// Won by punches: every landed blow costs the thug a tenth, whichever zone
+// it lands on; his own blows cost the player 0.005 each.
+TEST_F(MissionsTest, FiveTheFightIsWonByPunches) {
+    Played r = run(win("05-bare-hands") + "show Fight/enemyBar/fill\nshow Fight/playerBar/fill\n");
+    expectWon(r, "Level3barehands8", "working", 1.25);
+    int blows = 0;
+    for (const char* zone : {"Enemy Head", "EnemyChest", "EnemyLH", "EnemyRH", "EnemyBack",
+                             "EnemyLhCol", "EnemyRhCol"}) {
+        auto texts = r.logTexts();
+        blows += std::count(texts.begin(), texts.end(), zone);
+    }
+    EXPECT_GE(blows,
+              10);  // the tenth empties the bar; a later one in the same punch finds it empty
+    EXPECT_EQ(r.shown(1)["fill"], 0.0);
+    double player = r.shown(2)["fill"];
+    auto texts = r.logTexts();
+    EXPECT_NEAR(player, 1 - 0.005 * std::count(texts.begin(), texts.end(), "Player"), 1e-4);
+    EXPECT_LT(player, 1.0);
 }
 
 TEST_F(MissionsTest, NineTheTargetsStandButTheRangeIsLostOnTheClock) {
