@@ -11,6 +11,7 @@ driving by keys, nothing moved by hand. A plan is a list of steps:
     ("wait", S)             let time pass
     ("until", SELECTOR, ACTIVE)  wait until the object is (not) active
     ("fight", ENEMY, BAR)   close in on the enemy and punch (F) until his bar is empty
+    ("shoot", SELECTOR)     turn the view onto the head and fire once (a tap of F)
 
 Each step plays against the headless driver and looks at where the player or
 the vehicle is between short stretches of frames; the commands it sends (not
@@ -54,6 +55,9 @@ MISSIONS = {
         ("drive", -52, -18.5, 8), ("drive", -58, -12, 8), ("drive", -58, 31, 12), ("wait", 3)]),
     "05-bare-hands": (5, None, [
         ("walk", -8, 3), ("fight", "Enemy", "Fight/enemyBar/fill"), ("wait", 2)]),
+    "09-shooting-range": (9, None, [
+        ("wait", 0.5), ("shoot", "#EnemyHead"), ("wait", 0.5), ("shoot", "#enemyhead2"),
+        ("wait", 3.5)]),
     "06-ambulance": (6, "Ambulance", [
         ("walk", -38.8, -19.4), ("key", "E"),
         ("drive", 14, -21.5), ("drive", 21.5, -14, 8), ("drive", 22, 36, 12), ("drive", 22.5, 40, 6),
@@ -198,6 +202,30 @@ def fight(game, enemy, bar):
     raise RuntimeError(f"{enemy} still stands")
 
 
+SHOULDER = (0.6, -1.6)  # the shooting view: right of the player and behind him
+
+
+def shoot(game, head):
+    """The heading from the shoulder's view through the head, found by turning
+    the shoulder with the heading, then one frame of F: the view goes level."""
+    at, _, _ = game.where("Player")
+    target, _, _ = game.where(head)
+    heading = heading_to(at, target)
+    for _ in range(20):
+        a = math.radians(heading)
+        right, back = SHOULDER
+        eye = (at[0] + right * math.cos(a) + back * math.sin(a),
+               at[1] - right * math.sin(a) + back * math.cos(a))
+        heading = heading_to(eye, target)
+    _, view, _ = game.where(":PlayerCamera")
+    game.send(f"look {wrap(heading - view):.2f} 0")
+    game.frames(1)
+    game.send("key down F")
+    game.frames(1)
+    game.send("key up F")
+    game.frames(1)
+
+
 def stop(game, vehicle):
     last, _, _ = game.where(vehicle)
     game.hold({"Space"})
@@ -247,6 +275,8 @@ def record(name):
             elif kind == "wait":
                 game.hold(set())
                 game.frames(round(step[1] * 60))
+            elif kind == "shoot":
+                shoot(game, step[1])
             elif kind == "fight":
                 fight(game, step[1], step[2])
             elif kind == "until":

@@ -4,12 +4,14 @@
 #include "game/missions/chasers.hpp"
 #include "game/missions/fader.hpp"
 #include "game/missions/game_control.hpp"
+#include "game/missions/guns.hpp"
 #include "game/missions/hide_after.hpp"
 #include "game/missions/idle_scripts.hpp"
 #include "game/missions/melee.hpp"
 #include "game/missions/objectives.hpp"
 #include "game/missions/player_control.hpp"
 #include "game/missions/score.hpp"
+#include "game/missions/shoot_script.hpp"
 #include "game/missions/shown_while_stored.hpp"
 #include "game/missions/street_light.hpp"
 #include "game/missions/task_pop.hpp"
@@ -26,6 +28,8 @@ void registerMissionComponents() {
     engine::registerComponents<score, ShownWhileStored>();
     engine::registerComponents<Punching, PunchEnemy, bar, Enemyscript, dunny, PlayerControl,
                                HideAfter>();
+    engine::registerComponents<ShootScript, RCCUIController, Shooting, Guncheck, Bullet,
+                               ShootCame>();
 }
 
 }  // namespace game

@@ -60,13 +60,23 @@ void PlayerCamera::lateUpdate() {
     glm::vec2 look = world().service<engine::Input>().look();
     heading_ = std::remainder(heading_ + look.x, 360.f);
     pitch_ = std::clamp(pitch_ - look.y, lowestPitch, highestPitch);
+    place(*followed);
+}
 
+void PlayerCamera::setShooting(bool on) {
+    shooting = on;
+    if (const engine::GameObject* followed = target.get(); followed && !snap_) place(*followed);
+}
+
+void PlayerCamera::place(const engine::GameObject& followed) {
+    const engine::Transform& body = followed.transform();
     glm::quat facing = headingRotation(heading_);
     glm::vec3 base = body.position();
     engine::Transform& self = transform();
     if (shooting) {
+        // Aimed by the look: turned down (a positive pitch) or up over the shoulder.
         self.setPosition(base + facing * shootingOffset);
-        self.setRotation(facing);
+        self.setRotation(facing * glm::angleAxis(glm::radians(pitch_), glm::vec3(1, 0, 0)));
     } else {
         // The rest view is `height` over him and `distance` behind; looking up
         // or down swings it about his chest at the same distance.
@@ -80,7 +90,7 @@ void PlayerCamera::lateUpdate() {
             glm::vec3 offset(0.f, reach * std::sin(pitch), -reach * std::cos(pitch));
             glm::vec3 wanted = pivot + facing * offset;
             wanted.y = std::max(wanted.y, base.y + kAboveFeet);
-            glm::vec3 clear = clearView(world(), pivot, wanted, followed);
+            glm::vec3 clear = clearView(world(), pivot, wanted, &followed);
             if (glm::distance(clear, pivot) > glm::distance(best, pivot)) best = clear;
             if (glm::distance(clear, pivot) >= kRoomEnough * reach) break;
         }

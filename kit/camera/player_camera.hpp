@@ -35,6 +35,12 @@ public:
 
     // The view's heading: the way walking ahead goes.
     float heading() const { return heading_; }
+    // Into or out of the shooting view, placed at once so that a shot fired
+    // in the same frame goes where the view now looks.
+    void setShooting(bool on);
+    // The shooting view looks level again, the way the player faces: its look
+    // point back where it starts.
+    void resetShootingView() { pitch_ = 0; }
 
     void awake() override;
     void start() override;
@@ -42,6 +48,8 @@ public:
     void lateUpdate() override;
 
 private:
+    void place(const engine::GameObject& followed);
+
     engine::Handle<engine::Camera> camera_;
     float heading_ = 0;
     float pitch_ = 0;   // above the rest pitch that `height` and `distance` give

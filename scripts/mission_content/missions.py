@@ -15,6 +15,8 @@ from mission_content.controls import (BOTTOM, CONTROLS, CUTSCENE_ORDER, FULL, OK
                                       clock_label, keys, label, scaler, task_popup)
 from mission_content.fight import enemy, fight_hud, player_fists, player_punch
 from mission_content.kit import CAR_BODY, door
+from mission_content.range import gun_mount, range_hud, shooter
+from mission_content.range import target as range_target
 from mission_content.props import marker, person, person_collider, zone
 from mission_content.tutorial import first_lesson
 
@@ -86,7 +88,7 @@ def camera(sky, player):
     a = math.radians(yaw)
     return obj("Main Camera",
                comp("Camera", fieldOfView=60, farClip=600, backgroundColor=sky),
-               comp("PlayerCamera", target="Player"),
+               comp("PlayerCamera", target="Player", shootingOffset=[0.6, 1.75, -1.6]),
                comp("VehicleCamera", views=[[0, 1.2, 1.2], [0, 14, -12]]),  # bonnet, high
                position=[x - 6 * math.sin(a), 3.5, z - 6 * math.cos(a)], rotation=[15, yaw, 0])
 
@@ -296,17 +298,16 @@ def gangster():
 
 
 def shooting():
-    # The shooting comes with its own pieces; the heads already carry the tags it looks for.
-    def target(n, x, z, head_tag, marks=()):
-        head = obj(head_tag, comp("SphereCollider", radius=0.2), tag=head_tag,
-                   position=[0, 0.65, 0])
-        return person(f"Target {n}", x, z, [0.6, 0.55, 0.45, 1], 180,
-                      [person_collider(False), *marks], children=[head])
+    # Two targets across the park; a level shot from the shooting view meets their heads.
+    targets = [("Target 1", "EnemyHead"), ("Target 2", "enemyhead2")]
     return mission_scene(
         [0.6, 0.62, 0.65, 1], (0, -12, 0),
-        "Clear the park: take the targets down with head shots (the yellow marker).", 90,
-        [target(1, -5, 9, "EnemyHead"), target(2, 0, 11, "enemyhead2", [waypoint(1)]),
-         target(3, 5, 9, "EnemyHead")])
+        "Clear the park: take the two targets down with head shots (the yellow marker). "
+        "Hold F or the FIRE button to aim and shoot.", 90,
+        [range_target(1, -4, 9, "EnemyHead"),
+         range_target(2, 2, 11, "enemyhead2", [waypoint(1)]),
+         range_hud()],
+        player_components=[shooter(targets)], player_children=[gun_mount()])
 
 
 def beach():

@@ -20,6 +20,8 @@ CHINESE = {
     "E  get in": "E  上车",
     "You": "你",
     "Thug": "打手",
+    "FIRE\nhold F": "开火\n按住 F",
+    "Head shot!": "爆头！",
     "PUNCH\nF": "出拳\nF",
     "Vehicle": "载具",
     "Objective": "目标",
@@ -64,8 +66,9 @@ CHINESE = {
     "So you came alone. Good. Take the package to the garage up the street, and don't stop for "
     "anyone.":
         "你果然一个人来了。很好。把包裹送到街那头的车库，路上别为任何人停下。",
-    "Clear the park: take the targets down with head shots (the yellow marker).":
-        "清理公园：用爆头击倒目标（黄色标记处）。",
+    "Clear the park: take the two targets down with head shots (the yellow marker). "
+    "Hold F or the FIRE button to aim and shoot.":
+        "清理公园：用爆头击倒两个目标（黄色标记处）。按住 F 或“开火”按钮瞄准射击。",
     "Drive down to the beach and run down the gang's lookout there (the yellow marker).":
         "开车到海滩，撞倒帮派在那里的望风人（黄色标记处）。",
     # The first lesson.

@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Win{"06-ambulance", "Level2Ambulancedriving5", "done", 2.8, 50},
                       Win{"07-gangster-meeting", "Level5Gangster9", "Beer Box Delevered", 1.2, 90},
                       Win{"08-hood-by-car", "Level HoodMemnewtest", "comp", 1.5, 70},
+                      Win{"09-shooting-range", "Level Shooting new 6", "done2", 3.0, 90},
                       Win{"10-beach", "Level6killingatbeach10", "BeachPeople", 1.5, 45}),
     [](const auto& test) {
         std::string name = test.param.script;
@@ -249,15 +250,78 @@ TEST_F(MissionsTest, FiveTheFightIsWonByPunches) {
     EXPECT_LT(player, 1.0);
 }
 
-TEST_F(MissionsTest, NineTheTargetsStandButTheRangeIsLostOnTheClock) {
-    Played r = run(fromTheMap(9) + R"(
+// The range from the map in touch mode, the view turned onto the first
+// target's head: the fire button held for `hold` seconds.
+std::string onTheRange(const std::string& hold) {
+    return fromTheMap(9) + "controls touch\nwait 0.3\nlook -12.39 0\nframes 1\n" +
+           "down Range/fireBtn\nwait " + hold + "\nup Range/fireBtn\nframes 1\n";
+}
+
+int count(const Played& r, const std::string& line) {
+    auto texts = r.logTexts();
+    return int(std::count(texts.begin(), texts.end(), line));
+}
+
+// Two touch shots, one on each head, pay 2000 coins once and win 3 s after
+// the second; each shot target falls.
+TEST_F(MissionsTest, NineTheRangeIsWonByTwoHeadShots) {
+    Played r = run("set int totalscore_Gun 100\n" + onTheRange("0.3") + R"(get int totalscore_Gun
+look 15.87 0
+frames 1
+down Range/fireBtn
+wait 0.3
+up Range/fireBtn
+wait 0.2
+get int totalscore_Gun
+wait 4
+get int totalscore_Gun
 show #EnemyHead
-show #enemyhead2
-wait 90
 )");
-    EXPECT_EQ(r.shown(0)["path"], "Target 1/EnemyHead");
-    EXPECT_EQ(r.shown(1)["path"], "Target 2/enemyhead2");
-    expectTimedOut(r, "Level Shooting new 6", 90);
+    expectWon(r, "Level Shooting new 6", "done2", 3.0);
+    EXPECT_EQ(r.value(0), 100);
+    EXPECT_EQ(r.value(1), 2100);
+    EXPECT_EQ(r.value(2), 2100);
+    EXPECT_EQ(count(r, "done"), 1);
+    EXPECT_EQ(count(r, "done2"), 1);
+    EXPECT_LT(r.shown(0)["position"][1].get<double>(), 0.5);  // fallen
+}
+
+// A tap under 0.15 s fires nothing and leaves the view idle; a hold fires
+// exactly one shot however long it lasts.
+TEST_F(MissionsTest, NineATapFiresNothingAndAHoldFiresOnce) {
+    Played tap = run(onTheRange("0.1") + "wait 1\nshow Range/crosshair\n");
+    ASSERT_EQ(tap.status, 0) << tap.err;
+    EXPECT_FALSE(tap.logged("jkjfbkjsbf"));
+    EXPECT_EQ(count(tap, "Shoot EnemyHead"), 0);
+    EXPECT_TRUE(tap.logged("False"));
+
+    Played hold = run(onTheRange("2") + "wait 1\n");
+    ASSERT_EQ(hold.status, 0) << hold.err;
+    EXPECT_EQ(count(hold, "jkjfbkjsbf"), 1);
+    EXPECT_EQ(count(hold, "Shoot EnemyHead"), 1);
+    EXPECT_EQ(count(hold, "done"), 1);
+    EXPECT_EQ(shows(hold, "WinPanel"), 0);
+}
+
+// Shots that meet anything but a head write their two lines and count nothing.
+TEST_F(MissionsTest, NineAShotElsewhereCountsNothing) {
+    Played r = run(onTheRange("0.3") + R"(look 40 0
+frames 1
+down Range/fireBtn
+wait 0.3
+up Range/fireBtn
+look 0 0
+frames 1
+down Range/fireBtn
+wait 0.3
+up Range/fireBtn
+wait 4
+)");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(count(r, "done"), 1);  // the first, on the head
+    EXPECT_EQ(count(r, "Shoot Untagged"), 2);
+    EXPECT_EQ(count(r, "Hitted Untagged"), 2);
+    EXPECT_EQ(shows(r, "WinPanel"), 0);
 }
 
 }  // namespace

@@ -87,6 +87,22 @@ TEST_F(CameraTest, AWallBehindThePlayerNeverStandsBetweenHimAndTheCamera) {
     EXPECT_GT(view->transform().forward().z, 0.f);  // still looking at him
 }
 
+// Switched in game code, the view is over the shoulder at once, so a shot in
+// the same frame goes along it; the look tilts it, and its reset levels it.
+TEST_F(CameraTest, TheShootingViewIsPlacedAtOnceAimedByTheLookAndLevelledByItsReset) {
+    onFoot()->setShooting(true);
+    expectAt({0.6f, 1.6f, -1.6f});
+    EXPECT_NEAR(view->transform().forward().y, 0.f, 1e-5f);
+    input().addLook({0, 10});  // up
+    world.tick(kFrame);
+    EXPECT_NEAR(view->transform().forward().y, std::sin(glm::radians(10.f)), 1e-4f);
+    onFoot()->resetShootingView();
+    onFoot()->setShooting(true);
+    EXPECT_NEAR(view->transform().forward().y, 0.f, 1e-5f);
+    onFoot()->setShooting(false);
+    expectAt({0, 2.5f, -6});
+}
+
 TEST_F(CameraTest, TheShootingViewLooksOverTheShoulderWithItsOwnFieldOfView) {
     target->transform().setRotation(kit::headingRotation(90));  // facing +X: right is -Z
     onFoot()->setEnabled(false);

@@ -1,3 +1,6 @@
+#include "engine/animation/animator.hpp"
+#include "kit/character/animation_states.hpp"
+#include "kit/character/falls.hpp"
 #include "kit/kit_fixture.hpp"
 
 namespace kit_test {
@@ -106,6 +109,57 @@ TEST_F(CharacterTest, SimpleModeJumpsOnSpaceAndLeavesTheSlotAlone) {
     input().setKey("Space", true);  // held: one jump only
     EXPECT_GT(peak(1.0), 1.f);
     EXPECT_LT(peak(1.0), 0.05f);
+}
+
+// The punch: the fists count for the one-two's 0.53 s, facing the one he fights.
+TEST_F(CharacterTest, APunchFacesTheFoeAndHisFistsCountForTheOneTwo) {
+    stage(ControlMode::simple);
+    auto* character = walker->getComponent<kit::ThirdPersonCharacter>();
+    auto* animator = walker->addComponent<engine::Animator>();
+    animator->states = {{kit::AnimationStates::Grounded}, {kit::AnimationStates::OneTwo}};
+    engine::BoxCollider* fists[2];
+    for (auto*& fist : fists) {
+        fist = world.createObject("fist", walker)->addComponent<engine::BoxCollider>();
+        fist->isTrigger = true;
+        fist->setEnabled(false);
+    }
+    character->boxcol1 = fists[0];
+    character->boxcol2 = fists[1];
+    engine::GameObject* foe = world.createObject("foe");
+    foe->transform().setPosition({3, 1.15f, 0});  // to his right, at another height
+    character->targ = foe;
+    world.tick(kFrame);
+
+    character->Punch();
+    EXPECT_TRUE(fists[0]->enabled() && fists[1]->enabled());
+    EXPECT_NEAR(walker->transform().eulerAngles().y, 90, 0.01f);
+    EXPECT_NEAR(walker->transform().forward().y, 0, 1e-5f);
+    world.tick(kFrame);
+    EXPECT_EQ(animator->currentState(), kit::AnimationStates::OneTwo);
+    run(0.5);
+    EXPECT_TRUE(fists[1]->enabled());
+    run(0.05);
+    EXPECT_FALSE(fists[0]->enabled() || fists[1]->enabled());
+}
+
+// Shot down he falls on his back over the dead state's length, and lies there.
+TEST(Falls, FlatOnHisBackOverTheDeadStatesLength) {
+    engine::World world;
+    kit::registerComponents();
+    engine::GameObject* man = world.createObject("man");
+    man->transform().setPosition({2, 1.15f, 3});
+    auto* animator = man->addComponent<engine::Animator>();
+    animator->states = {{kit::AnimationStates::Grounded}, {kit::AnimationStates::Dead, 0, 1.0f}};
+    man->addComponent<kit::Falls>();
+    world.tick(1.0 / 60);
+    EXPECT_EQ(man->transform().position(), glm::vec3(2, 1.15f, 3));
+    animator->play(kit::AnimationStates::Dead);
+    for (int frame = 0; frame < 30; ++frame) world.tick(1.0 / 60);
+    EXPECT_NEAR(man->transform().position().y, (1.15f + 0.2f) / 2, 0.03f);
+    for (int frame = 0; frame < 60; ++frame) world.tick(1.0 / 60);
+    EXPECT_NEAR(man->transform().position().y, 0.2f, 1e-4f);
+    EXPECT_NEAR(man->transform().up().z, -1, 1e-4f);  // his head toward his back
+    EXPECT_NEAR(man->transform().position().x, 2, 1e-5f);
 }
 
 }  // namespace
