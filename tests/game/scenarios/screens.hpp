@@ -92,7 +92,18 @@ inline std::vector<std::string> screenWalks(
     classic += at("gun-2");
     classic += "tap GunSelection/next\nframes 1\n";
     classic += at("gun-3");
-    return {screens, won, classic};
+    // The fight and the range, by touch and by keys, the range while aiming too.
+    auto mission = [&](int level, const std::string& name) {
+        std::string walk = script("start") + (level > 5 ? "tap LevelPanel/nextBtn\n" : "") +
+                           "tap LevelPanel/levelButtons[" + std::to_string(level - 1) +
+                           "]\nwait 1.1\ntap GameControl/taskpp/okBtn\nwait 0.2\n";
+        walk += at(name + "-touch");
+        walk += "controls keyboard\nwait 0.2\n";
+        return walk + at(name + "-keys");
+    };
+    std::string range = mission(9, "range") + "key down F\nframes 2\n";
+    range += at("range-aiming");
+    return {screens, won, classic, mission(5, "fight"), range + "key up F\n"};
 }
 
 }  // namespace scenario
