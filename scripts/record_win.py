@@ -202,7 +202,7 @@ def fight(game, enemy, bar):
     raise RuntimeError(f"{enemy} still stands")
 
 
-SHOULDER = (0.6, -1.6)  # the shooting view: right of the player and behind him
+SHOULDER = (0.9, -2.6)  # the shooting view: right of the player and behind him
 
 
 def shoot(game, head):

@@ -9,7 +9,7 @@ stand at fighting distance (the thug stands to fight under 1.2 m).
 
 from mission_content.content import call, comp, obj, visual
 from mission_content.controls import (BOTTOM_RIGHT, CONTROLS_ORDER, DARK, TOP, button, keys,
-                                      label, only, rect, scaler)
+                                      only, rect, scaler, words)
 from mission_content.kit import animator
 from mission_content.props import person, person_collider
 
@@ -76,11 +76,14 @@ def player_punch(enemy_name):
 
 
 def health_bar(name, caption, y, colour):
+    """Under the clock: the bar with its name written over its left end."""
+    inside = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-6, -6]}
     return obj(name, comp("Image", color=DARK, raycastTarget=False),
-               rect=rect(TOP, [0, y], [360, 22]), children=[
+               rect=rect(TOP, [0, y], [300, 24]), children=[
                    obj("fill", comp("Image", color=colour, raycastTarget=False, fillAmount=1),
-                       rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-6, -6]}),
-                   label("caption", caption, [120, 22], 16, [-250, 0]),
+                       rect=inside),
+                   obj("caption", words(caption, 16, alignment=3),
+                       rect=inside | {"size": [-20, -6]}),
                ])
 
 
@@ -88,8 +91,8 @@ def fight_hud():
     """The two bars at the top and the punch button by the jump (F or a click)."""
     return obj(FIGHT, comp("Canvas", sortingOrder=CONTROLS_ORDER), scaler(),
                rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, children=[
-        health_bar("enemyBar", "Thug", -36, [0.85, 0.15, 0.12, 1]),
-        health_bar("playerBar", "You", -66, [0.2, 0.75, 0.3, 1]),
+        health_bar("enemyBar", "Thug", -82, [0.85, 0.15, 0.12, 1]),
+        health_bar("playerBar", "You", -110, [0.2, 0.75, 0.3, 1]),
         button("punchBtn", BOTTOM_RIGHT, [-250, 90], [120, 120], [0.85, 0.3, 0.2, 0.9],
                "PUNCH\nF", keys("F"), only(driving=False),
                on_click=[call("Punch", target="Player")], sprite="Pictures/Circle", font=20),

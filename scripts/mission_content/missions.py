@@ -88,7 +88,7 @@ def camera(sky, player):
     a = math.radians(yaw)
     return obj("Main Camera",
                comp("Camera", fieldOfView=60, farClip=600, backgroundColor=sky),
-               comp("PlayerCamera", target="Player", shootingOffset=[0.6, 1.75, -1.6]),
+               comp("PlayerCamera", target="Player", shootingOffset=[0.9, 1.75, -2.6]),
                comp("VehicleCamera", views=[[0, 1.2, 1.2], [0, 14, -12]]),  # bonnet, high
                position=[x - 6 * math.sin(a), 3.5, z - 6 * math.cos(a)], rotation=[15, yaw, 0])
 

@@ -1,7 +1,7 @@
 """The shooting range: two targets with head colliders, the player's gun and
 the shooting HUD (the crosshair, the fire button, the hit message).
 
-The shooting view looks level from 1.65 m (the player camera's shoulder
+The shooting view looks level from 1.75 m (the player camera's shoulder
 height over the player's feet), so a target's head, its centre at 1.8 m and
 0.25 m round, is met by a level shot; the body's collider stops below it so
 that a head shot meets the head first.
@@ -52,7 +52,7 @@ def range_hud():
                rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, children=[
         obj("crosshair", comp("Image", color=[1, 0.2, 0.15, 0.9], sprite="Pictures/Circle",
                               raycastTarget=False), comp("Crosshair"),
-            rect=rect(CENTRE, [0, 0], [18, 18])),
+            rect=rect(CENTRE, [0, 0], [24, 24])),
         button("fireBtn", BOTTOM_RIGHT, [-250, 90], [120, 120], [0.85, 0.3, 0.2, 0.9],
                "FIRE\nhold F", comp("RCCUIController"), only(driving=False),
                sprite="Pictures/Circle", font=20),

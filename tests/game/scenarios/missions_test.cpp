@@ -253,7 +253,7 @@ TEST_F(MissionsTest, FiveTheFightIsWonByPunches) {
 // The range from the map in touch mode, the view turned onto the first
 // target's head: the fire button held for `hold` seconds.
 std::string onTheRange(const std::string& hold) {
-    return fromTheMap(9) + "controls touch\nwait 0.3\nlook -12.39 0\nframes 1\n" +
+    return fromTheMap(9) + "controls touch\nwait 0.3\nlook -13.20 0\nframes 1\n" +
            "down Range/fireBtn\nwait " + hold + "\nup Range/fireBtn\nframes 1\n";
 }
 
@@ -266,7 +266,7 @@ int count(const Played& r, const std::string& line) {
 // the second; each shot target falls.
 TEST_F(MissionsTest, NineTheRangeIsWonByTwoHeadShots) {
     Played r = run("set int totalscore_Gun 100\n" + onTheRange("0.3") + R"(get int totalscore_Gun
-look 15.87 0
+look 15.94 0
 frames 1
 down Range/fireBtn
 wait 0.3
