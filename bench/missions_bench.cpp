@@ -1,5 +1,6 @@
 // The missions at speed: one frame of each mission scene with the player
-// driving its vehicle through the traffic, and how much faster than real time
+// driving its vehicle through the traffic, one of the fight with the thug and
+// the onlookers running and one of the range while aiming, and how much faster than real time
 // the headless driver plays the scripted wins (scripts/wins/*.txt) back to back,
 // in one driver run.
 #include <benchmark/benchmark.h>
@@ -19,7 +20,11 @@
 #include "app/common/session.hpp"
 #include "app/headless/headless.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/input/input.hpp"
+#include "engine/settings/settings_store.hpp"
 #include "engine/world/world.hpp"
+#include "game/missions/chasers.hpp"
+#include "game/missions/game_state.hpp"
 #include "game/missions/timer.hpp"
 #include "kit/controls/control_slots.hpp"
 #include "kit/vehicles/driving.hpp"
@@ -36,24 +41,31 @@ fs::path freshFolder() {
     return ::mkdtemp(pattern.data());
 }
 
-// The player at the wheel of the scene's vehicle, full throttle, weaving gently
-// through the town; the clock held so that the mission never ends.
-void BM_MissionFrameDriving(benchmark::State& state, std::string scene) {
-    fs::path data = freshFolder();
+// A mission scene from the menu, its clock held so that it never ends.
+std::unique_ptr<app::GameSession> openMission(const fs::path& data, const std::string& scene) {
     std::vector<std::string> errors;
     auto session = app::GameSession::open({.dataDir = data, .seed = 1}, errors);
-    if (!session) return state.SkipWithError("the content does not load");
+    if (!session) return nullptr;
     engine::World& world = session->world();
-    // Through the boot to the menu, then straight into the mission.
     for (const std::string& next : {std::string("Menu"), scene}) {
         if (next == scene) world.loadScene(scene);
         while (world.activeScene().name() != next) world.tick(kFrame);
     }
     for (int i = 0; i < 3; ++i) world.tick(kFrame);
+    for (auto* clock : world.findObjectsOfType<game::Timer>()) clock->timeLeft = 1e9f;
+    return session;
+}
+
+// The player at the wheel of the scene's vehicle, full throttle, weaving gently
+// through the town; the clock held so that the mission never ends.
+void BM_MissionFrameDriving(benchmark::State& state, std::string scene) {
+    fs::path data = freshFolder();
+    auto session = openMission(data, scene);
+    if (!session) return state.SkipWithError("the content does not load");
+    engine::World& world = session->world();
     auto* vehicle = world.findObjectOfType<kit::VehicleController>();
     engine::GameObject* player = world.findWithTag("Player");
     if (!vehicle || !player) return state.SkipWithError("no vehicle or player");
-    for (auto* clock : world.findObjectsOfType<game::Timer>()) clock->timeLeft = 1e9f;
     glm::vec3 start = vehicle->transform().position();
     glm::quat heading = vehicle->transform().rotation();
     kit::ControlSlots& slots = kit::ControlSlots::of(world);
@@ -87,6 +99,47 @@ const int kRegistered = [] {
             ->Unit(benchmark::kMicrosecond);
     return 0;
 }();
+
+// The thug awake and running at the player from 20 m off, the onlookers
+// running in from down the roads; all back where they started every 4 s.
+void BM_FightFrameChasing(benchmark::State& state) {
+    fs::path data = freshFolder();
+    auto session = openMission(data, "Level3barehands8");
+    if (!session) return state.SkipWithError("the content does not load");
+    engine::World& world = session->world();
+    engine::GameObject* player = world.findWithTag("Player");
+    auto chasers = world.findObjectsOfType<game::Chaser>();
+    if (!player || chasers.size() < 2) return state.SkipWithError("no fight");
+    std::vector<glm::vec3> starts;
+    for (auto* chaser : chasers) starts.push_back(chaser->transform().position());
+    player->transform().setPosition({-8, 0.05f, -10});
+    world.settings().setInt(game::MissionKeys::ActivateEnemy, 1);
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 240 == 0)
+            for (std::size_t n = 0; n < chasers.size(); ++n)
+                chasers[n]->transform().setPosition(starts[n]);
+        world.tick(kFrame);
+    }
+    state.counters["chasers"] = double(chasers.size());
+    session.reset();
+    fs::remove_all(data);
+}
+BENCHMARK(BM_FightFrameChasing)->Unit(benchmark::kMicrosecond);
+
+// F held on the range: the shooting view, and a shot along it every frame.
+void BM_RangeFrameAiming(benchmark::State& state) {
+    fs::path data = freshFolder();
+    auto session = openMission(data, "Level Shooting new 6");
+    if (!session) return state.SkipWithError("the content does not load");
+    engine::World& world = session->world();
+    world.service<engine::Input>().setKey("F", true);
+    for (auto _ : state) world.tick(kFrame);
+    world.service<engine::Input>().setKey("F", false);
+    session.reset();
+    fs::remove_all(data);
+}
+BENCHMARK(BM_RangeFrameAiming)->Unit(benchmark::kMicrosecond);
 
 std::string scriptFile(const fs::path& path) {
     std::ifstream file(path);

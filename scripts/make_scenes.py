@@ -30,6 +30,7 @@ TEMPLATES = {
     "Props/Tree": props.tree_template,
     "Props/StreetLight": props.street_light_template,
     "Props/ParkedCar": kit.parked_car_template,
+    "Props/WindFan": props.wind_fan_template,
     "Missions/Zone": props.zone_template,
     "Missions/Controls": controls.controls_template,
     "Missions/Fader": controls.fader_template,

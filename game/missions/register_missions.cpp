@@ -8,6 +8,7 @@
 #include "game/missions/hide_after.hpp"
 #include "game/missions/idle_scripts.hpp"
 #include "game/missions/melee.hpp"
+#include "game/missions/movers.hpp"
 #include "game/missions/objectives.hpp"
 #include "game/missions/player_control.hpp"
 #include "game/missions/score.hpp"
@@ -30,6 +31,8 @@ void registerMissionComponents() {
                                HideAfter>();
     engine::registerComponents<ShootScript, RCCUIController, Shooting, Guncheck, Bullet,
                                ShootCame>();
+    engine::registerComponents<windfanrotate, BEERBOXROT, type1Script, type2script, type3Script,
+                               type4Script>();
 }
 
 }  // namespace game

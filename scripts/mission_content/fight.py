@@ -58,6 +58,16 @@ def enemy(name, x, z, components=()):
         *components], children=zones + fists + effects)
 
 
+def crowd():
+    """Onlookers down the roads that meet by the park, who run up the road
+    toward the player and stop 50 m off him (dunny), watching."""
+    shirts = [[0.7, 0.3, 0.2, 1], [0.3, 0.4, 0.7, 1], [0.8, 0.7, 0.3, 1], [0.4, 0.6, 0.4, 1]]
+    spots = [(-20, 62), (-20, -70), (-75, -20), (60, -20)]
+    return [person(f"Onlooker {n + 1}", x, z, shirts[n], 0, [
+        person_collider(False), animator(), comp("NavAgent", speed=3, angularSpeed=360),
+        comp("dunny", target="Player")]) for n, (x, z) in enumerate(spots)]
+
+
 def player_fists(enemy_name):
     """The player's two fists, reaching ahead at head and chest height."""
     def fist(name, dx, height):

@@ -13,11 +13,11 @@ from mission_content.city import CAR_HEIGHT, LANE, TRAFFIC_LOOPS
 from mission_content.content import SEA, WHITE, call, comp, obj, visual, yaw_towards, yawed
 from mission_content.controls import (BOTTOM, CONTROLS, CUTSCENE_ORDER, FULL, OK_GREEN, button,
                                       clock_label, keys, label, scaler, task_popup)
-from mission_content.fight import enemy, fight_hud, player_fists, player_punch
+from mission_content.fight import crowd, enemy, fight_hud, player_fists, player_punch
 from mission_content.kit import CAR_BODY, door
 from mission_content.range import gun_mount, range_hud, shooter
 from mission_content.range import target as range_target
-from mission_content.props import marker, person, person_collider, zone
+from mission_content.props import marker, person, person_collider, wind_fan, zone
 from mission_content.tutorial import first_lesson
 
 TRAFFIC_COLOURS = [[0.9, 0.75, 0.2, 1], [0.25, 0.55, 0.85, 1], [0.85, 0.85, 0.85, 1]]
@@ -125,7 +125,7 @@ def box_delivery():
             vehicle("Car", "Kit/Car", -18, -30, 0, comp("carreached")),
             obj("beerbox", waypoint(1), position=[-25.5, 0, -10], children=[
                 obj("box", visual("box", [0.7, 0.5, 0.5], [0.55, 0.35, 0.15, 1]),
-                    position=[0, 0.6, 0]),
+                    comp("BEERBOXROT"), position=[0, 0.6, 0]),
                 zone("BeerBoxTrigger", 0, 0, [2.5, 2, 2.5], tag="BeerBoxTrigger"),
             ]),
             obj("beercasedest", waypoint(2), active=False, position=[38, 0, 19], children=[
@@ -238,7 +238,9 @@ def bare_hands():
         [
             zone("tolvek", -8, 4, [8, 3, 4]),
             enemy("Enemy", -8, 10, [waypoint(1)]),
+            *crowd(),
             fight_hud(),
+            wind_fan("Wind fan", 6, 14, 200),
         ],
         player_components=[comp("Triggers"), player_punch("Enemy")],
         player_children=player_fists("Enemy"))
@@ -306,7 +308,7 @@ def shooting():
         "Hold F or the FIRE button to aim and shoot.", 90,
         [range_target(1, -4, 9, "EnemyHead"),
          range_target(2, 2, 11, "enemyhead2", [waypoint(1)]),
-         range_hud()],
+         range_hud(), wind_fan("Wind fan", 9, 14, 200)],
         player_components=[shooter(targets)], player_children=[gun_mount()])
 
 

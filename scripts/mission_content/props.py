@@ -63,6 +63,26 @@ def street_light(name, x, z):
     return obj(name, template="Props/StreetLight", position=[x, POLE_HEIGHT / 2, z])
 
 
+FAN_HEIGHT = 6
+
+
+def wind_fan_template():
+    """A wind fan on its mast, its three blades turning about the hub (windfanrotate)."""
+    white = [0.92, 0.92, 0.9, 1]
+    blades = [obj(f"blade {n + 1}", rotation=[0, 0, n * 120],
+                  children=[obj("vane", visual("box", [0.25, 2.2, 0.05], white),
+                                position=[0, 1.1, 0])])
+              for n in range(3)]
+    return obj("WindFan", visual("cylinder", [0.25, FAN_HEIGHT, 0.25], [0.6, 0.6, 0.62, 1]),
+               children=[obj("blades", comp("windfanrotate"), visual("sphere", 0.4, white),
+                             position=[0, FAN_HEIGHT / 2, 0.3], children=blades)])
+
+
+def wind_fan(name, x, z, yaw=0):
+    return obj(name, template="Props/WindFan", position=[x, FAN_HEIGHT / 2, z],
+               rotation=yawed(yaw))
+
+
 def zone_template():
     """A trigger zone a player can see: scaled to size, stood on the ground."""
     return obj("Zone", visual("box", 1, ZONE), box([1, 1, 1], trigger=True))
