@@ -104,12 +104,13 @@ void Punching::onTriggerEnter(engine::Collider& other) {
     }
 }
 
-// Scheduled again every frame while the bar stays empty: the one-shot guard and
-// the result, once shown, hold the later ones back.
+// Every frame the bar stays empty: the first call, 1.25 s after it emptied,
+// wins; one waits at a time, since the later ones would find the win shown
+// (and while the panel stops time they would pile up unfired).
 void Punching::update() {
     if (!isEmpty(barz.get())) return;
     log().info("working");
-    invoke("comp", kWinDelay);
+    if (!isInvoking("comp")) invoke("comp", kWinDelay);
 }
 
 void Punching::comp() {

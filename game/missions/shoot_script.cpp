@@ -120,14 +120,14 @@ void ShootScript::Shoot() {
     }
 }
 
-// Scheduled again every frame once the count is reached: the one-shot guard and
-// the result, once shown, hold the later ones back. A count that went past the
-// target in one frame (a touch shot and F together) wins as well.
+// Every frame once the count is reached: the first call, 3 s on, wins, and
+// one waits at a time (see Punching). A count that went past the target in
+// one frame (a touch shot and F together) wins as well.
 void ShootScript::update() {
     if (i >= j) {
         if (std::exchange(temp, false)) BrawnManager::Instance(world()).AddCoins(kReward);
         if (mapmini) mapmini->transform().setPosition(kOutOfSight);
-        invoke("Compcall", kWinDelay);
+        if (!isInvoking("Compcall")) invoke("Compcall", kWinDelay);
     }
     auto& input = world().service<engine::Input>();
     if (input.getKeyDown(kFireKey)) {
