@@ -34,6 +34,16 @@ struct FireButtons {
     bool held = false;
 };
 
+// The minimap leaves at the win: a rectangle of a canvas by its anchored
+// position, anything else by its place in the world.
+void outOfSight(const engine::Handle<engine::GameObject>& object) {
+    if (!object) return;
+    if (engine::RectTransform* rect = object->rect())
+        rect->anchoredPosition = glm::vec2(kOutOfSight);
+    else
+        object->transform().setPosition(kOutOfSight);
+}
+
 void playOn(const engine::Handle<engine::Animator>& animator, const char* state) {
     if (animator) animator->play(state);
 }
@@ -126,7 +136,7 @@ void ShootScript::Shoot() {
 void ShootScript::update() {
     if (i >= j) {
         if (std::exchange(temp, false)) BrawnManager::Instance(world()).AddCoins(kReward);
-        if (mapmini) mapmini->transform().setPosition(kOutOfSight);
+        outOfSight(mapmini);
         if (!isInvoking("Compcall")) invoke("Compcall", kWinDelay);
     }
     auto& input = world().service<engine::Input>();
@@ -147,7 +157,7 @@ void ShootScript::Compcall() {
 
 void ShootScript::ff() {
     show(comp);
-    if (mapmini) mapmini->transform().setPosition(kOutOfSight);
+    outOfSight(mapmini);
     BrawnManager::Instance(world()).AddCoins(kReward);
     world().time().setTimeScale(0);
 }
