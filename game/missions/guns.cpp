@@ -1,6 +1,5 @@
 #include "game/missions/guns.hpp"
 
-#include "engine/animation/animator.hpp"
 #include "engine/core/field_codec.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/world/world.hpp"
@@ -36,8 +35,7 @@ void Shooting::describe(engine::ClassBuilder<Shooting>& c) {
 }
 
 void Shooting::EnabeGuns() {
-    if (auto* animator = gameObject().getComponentInParent<engine::Animator>())
-        animator->play(AS::TakeGun);
+    kit::playOnCharacter(gameObject(), AS::TakeGun);
     invoke("gunactive", kDrawn);
 }
 
@@ -49,8 +47,7 @@ void Shooting::gunactive() {
 }
 
 void Shooting::disableGuns() {
-    if (auto* animator = gameObject().getComponentInParent<engine::Animator>())
-        animator->play(AS::PutGunAway);
+    kit::playOnCharacter(gameObject(), AS::PutGunAway);
     invoke("gundiactive", kPutAway);
 }
 
@@ -63,8 +60,7 @@ void Shooting::gundiactive() {
 
 void Shooting::gun() {
     log().info("clicked");
-    if (auto* animator = gameObject().getComponentInParent<engine::Animator>())
-        animator->play(AS::Aim);
+    kit::playOnCharacter(gameObject(), AS::Aim);
 }
 
 void Guncheck::describe(engine::ClassBuilder<Guncheck>& c) {

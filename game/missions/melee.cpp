@@ -3,7 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/animation/animator.hpp"
 #include "engine/core/field_codec.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/world/world.hpp"
@@ -29,10 +28,8 @@ constexpr float kPlayerBlow = 0.1f;
 constexpr float kEnemyBlow = 0.005f;
 constexpr double kWinDelay = 1.25;
 
-// The animation of the one hit: its own animator or its nearest ancestor's.
 void playOn(const engine::Collider& hit, const char* state) {
-    if (auto* animator = hit.gameObject().getComponentInParent<engine::Animator>())
-        animator->play(state);
+    kit::playOnCharacter(hit.gameObject(), state);
 }
 
 // One row per hit zone, steps in the order they run.

@@ -90,8 +90,7 @@ void ShootScript::aim(bool on, float fieldOfView) {
         (on ? view->shootingFieldOfView : view->fieldOfView) = fieldOfView;
         view->setShooting(on);
     }
-    if (auto* animator = gameObject().getComponentInParent<engine::Animator>())
-        animator->play(on ? AS::Aim : AS::Grounded);
+    kit::playOnCharacter(gameObject(), on ? AS::Aim : AS::Grounded);
 }
 
 void ShootScript::PressedFun() {

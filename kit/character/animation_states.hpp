@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/animation/animator.hpp"
+#include "engine/core/game_object.hpp"
+
 namespace kit {
 
 // The states of the characters' animation set (the player's and the other
@@ -16,5 +19,11 @@ inline constexpr const char* Aim = "Aim";      // the gun raised
 inline constexpr const char* TakeGun = "Take 001";
 inline constexpr const char* PutGunAway = "gundiac";
 }  // namespace AnimationStates
+
+// Plays the state on the character a part belongs to: the animator on the part
+// or its nearest ancestor that has one.
+inline void playOnCharacter(const engine::GameObject& part, const char* state) {
+    if (auto* animator = part.getComponentInParent<engine::Animator>()) animator->play(state);
+}
 
 }  // namespace kit
