@@ -22,7 +22,7 @@ from classic_content import scenes as classic
 from mission_content import city, controls, kit, props
 from mission_content.content import write
 from mission_content.missions import MISSIONS
-from panel_content import boxes, daily, rewards, settings, shop, tap_games, wheel
+from panel_content import boxes, daily, promo, rewards, settings, shop, tap_games, wheel
 
 TEMPLATES = {
     "City/Town": city.town,
@@ -57,6 +57,7 @@ TEMPLATES = {
     "UI/Btn/FDBtn": tap_games.fd_btn,
     "Operate/RP": tap_games.random_props,
     "Operate/LBR": tap_games.lucky_bag_rain,
+    "UI/PromoIcons": promo.promo_icons,
 }
 
 

@@ -57,6 +57,6 @@ def range_hud():
                "FIRE\nhold F", comp("RCCUIController"), only(driving=False),
                sprite="Pictures/Circle", font=20),
         obj("hitText", comp("HideAfter", seconds=1), active=False,
-            rect=rect(TOP, [0, -60], [300, 40]),
+            rect=rect(TOP, [0, -110], [300, 40]),
             children=[label("text", "Head shot!", [300, 40], 30, colour=[1, 0.85, 0.2, 1])]),
     ])
