@@ -38,8 +38,8 @@ std::string TreeBuilder::where() const {
     return text;
 }
 
-TreeBuilder::TreeBuilder(SceneTree& tree, std::string source)
-    : tree_(tree), source_(std::move(source)) {
+TreeBuilder::TreeBuilder(SceneTree& tree, std::string source, CheckedTemplates* checked)
+    : tree_(tree), source_(std::move(source)), checked_(checked) {
     where_.reserve(16);  // as deep as content nests, so that pushing a place seldom reallocates
 }
 
@@ -79,12 +79,11 @@ std::unique_ptr<GameObject> TreeBuilder::buildObject(const nlohmann::json& data,
         } else if (const auto& path = templatePath->get_ref<const std::string&>();
                    templateDepth >= kMaxTemplateDepth) {
             error("templates nest too deeply at \"" + path + "\"");
+            tooDeep_ = true;
         } else if (const auto* inner = tree_.resources().templateData(path)) {
-            // A template keeps its own references: they are relative to its own root.
-            TreeBuilder nested(tree_, path);
-            object = nested.buildObject(*inner, templateDepth + 1);
-            if (object) nested.resolveAll(*object);
-            for (auto& e : nested.errors_) error(std::move(e));
+            auto use = useTemplate(path, *inner, templateDepth);
+            object = std::move(use.root);
+            for (auto& e : use.errors) error(std::move(e));
         } else {
             error("no template \"" + path + "\"");
         }
@@ -101,6 +100,73 @@ std::unique_ptr<GameObject> TreeBuilder::buildObject(const nlohmann::json& data,
     }
     applyObject(*object, members, templateDepth);
     return object;
+}
+
+TreeBuilder::TemplateUse TreeBuilder::useTemplate(const std::string& path,
+                                                  const nlohmann::json& data, int templateDepth) {
+    using Checked = CheckedTemplates::Checked;
+    if (checked_) {
+        auto it = checked_->checked_.find(path);
+        // A template checked higher up may nest too deeply down here: then it is built again.
+        if (it != checked_->checked_.end() &&
+            templateDepth + it->second.height <= kMaxTemplateDepth) {
+            const Checked& known = it->second;
+            templateHeight_ = std::max(templateHeight_, known.height);
+            return {known.root ? standIn(*known.root) : nullptr, known.errors};
+        }
+    }
+
+    // A template keeps its own references: they are relative to its own root.
+    TreeBuilder nested(tree_, path, checked_);
+    auto object = nested.buildObject(data, templateDepth + 1);
+    if (object) nested.resolveAll(*object);
+    const int height = nested.templateHeight_ + 1;
+    templateHeight_ = std::max(templateHeight_, height);
+    tooDeep_ |= nested.tooDeep_;
+    // What the depth limit cut short depends on where the template was met: not kept.
+    if (!checked_ || nested.tooDeep_) return {std::move(object), std::move(nested.errors_)};
+    // Stand-ins may point into a kept tree: it stays until the check ends.
+    const Checked& kept =
+        checked_->checked_.try_emplace(path, std::move(object), std::move(nested.errors_), height)
+            .first->second;
+    return {kept.root ? standIn(*kept.root) : nullptr, kept.errors};
+}
+
+std::unique_ptr<GameObject> TreeBuilder::standIn(const GameObject& original) {
+    auto copy = std::make_unique<GameObject>(tree_, original.name());
+    copy->setTag(original.tag());
+    copy->activeSelf_ = original.activeSelf_;
+    if (const RectTransform* rect = original.rect()) copy->makeRect() = *rect;
+    copy->components_.reserve(original.components_.size());
+    for (const auto& component : original.components_) {
+        const ClassInfo& info = component->classInfo();
+        copy->attach(info.create(), info)->enabled_ = component->enabled_;
+    }
+    checked_->standIns_[copy.get()] = {copy.get(), &original};
+    return copy;
+}
+
+// As a built tree has them: the template's children first, then those its user added.
+const GameObject* TreeBuilder::childNamed(const GameObject& parent, std::string_view name) const {
+    if (checked_) {
+        if (auto it = checked_->standIns_.find(&parent);
+            it != checked_->standIns_.end() && it->second.self.get() == &parent)
+            if (const GameObject* found = childNamed(*it->second.original, name)) return found;
+    }
+    for (const auto& child : parent.children_)
+        if (child->name() == name) return child.get();
+    return nullptr;
+}
+
+GameObject* TreeBuilder::findBelow(const GameObject& from, std::string_view path) const {
+    if (!checked_) return from.find(path);
+    const GameObject* at = &from;
+    while (!path.empty() && at) {
+        const auto slash = path.find('/');
+        at = childNamed(*at, path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(at);
 }
 
 void TreeBuilder::applyObject(GameObject& object, const Members& members, int templateDepth) {
@@ -241,7 +307,8 @@ std::vector<std::unique_ptr<GameObject>> TreeBuilder::buildScene(const nlohmann:
         std::string first = path.substr(0, slash);
         for (auto& root : roots)
             if (root->name() == first)
-                return slash == std::string::npos ? root.get() : root->find(path.substr(slash + 1));
+                return slash == std::string::npos ? root.get()
+                                                  : findBelow(*root, path.substr(slash + 1));
         return nullptr;
     });
     return roots;
@@ -249,7 +316,7 @@ std::vector<std::unique_ptr<GameObject>> TreeBuilder::buildScene(const nlohmann:
 
 void TreeBuilder::resolveAll(GameObject& root) {
     resolveAll([&](const std::string& path) {
-        return path.empty() || path == "." ? &root : root.find(path);
+        return path.empty() || path == "." ? &root : findBelow(root, path);
     });
 }
 
@@ -270,21 +337,23 @@ void TreeBuilder::resolveAll(const std::function<GameObject*(const std::string&)
     }
 }
 
+CheckedTemplates::CheckedTemplates() = default;
+CheckedTemplates::~CheckedTemplates() = default;
+
 std::vector<std::string> validateContent(SceneTree& tree) {
     std::vector<std::string> errors;
     const Resources& resources = tree.resources();
-    auto report = [&](const TreeBuilder& builder) {
-        errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
-    };
+    CheckedTemplates checked;
     for (const auto& name : resources.sceneNames()) {
-        TreeBuilder builder(tree, "scenes/" + name);
+        TreeBuilder builder(tree, "scenes/" + name, &checked);
         builder.buildScene(*resources.scene(name));
-        report(builder);
+        errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
     }
+    // A template on its own is one met a level above the first: its tree is built from 0.
     for (const auto& path : resources.templatePaths()) {
-        TreeBuilder builder(tree, path);
-        builder.build(*resources.templateData(path));
-        report(builder);
+        TreeBuilder builder(tree, path, &checked);
+        auto use = builder.useTemplate(path, *resources.templateData(path), -1);
+        errors.insert(errors.end(), use.errors.begin(), use.errors.end());
     }
     return errors;
 }

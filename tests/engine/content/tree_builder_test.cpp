@@ -191,4 +191,65 @@ TEST(TreeBuilder, NestedTemplatesNameTheirChainAndCyclesAreStopped) {
     EXPECT_EQ(errors[2], "Outer: Inner: I.tag: must be a text");
 }
 
+// What the content check finds, built the long way: every use of every template whole.
+std::vector<std::string> everyUseBuiltWhole(World& world) {
+    std::vector<std::string> errors;
+    const Resources& resources = world.resources();
+    for (const auto& name : resources.sceneNames()) {
+        TreeBuilder builder(world, "scenes/" + name);
+        builder.buildScene(*resources.scene(name));
+        errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
+    }
+    for (const auto& path : resources.templatePaths()) {
+        TreeBuilder builder(world, path);
+        builder.build(*resources.templateData(path));
+        errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
+    }
+    return errors;
+}
+
+// Counts the components made, to see how often a template's objects are built.
+class Made : public Component {
+public:
+    static void describe(ClassBuilder<Made>&) {}
+    Made() { ++count; }
+    static inline int count = 0;
+};
+
+TEST(TreeBuilder, EachTemplateIsBuiltOnceAndTheCheckFindsWhatBuildingEveryUseFinds) {
+    registerComponents<Panel, Made>();
+    auto r = std::make_shared<Resources>();
+    r->setBuildList({"First", "Second"});
+    // A template with a problem of its own, a deeper object and one of a counted class.
+    r->addTemplate("Kit/Part", json::parse(R"({"name": "Part", "components": [{"type": "Panel"}],
+        "children": [{"name": "inner", "components": [{"type": "Panel", "count": "x"}],
+                      "children": [{"name": "made", "components": [{"type": "Made"}]}]}]})"));
+    // One built on it, which overrides its root, adds a child and refers into both.
+    r->addTemplate("Kit/Whole", json::parse(R"({"template": "Kit/Part", "name": "Whole",
+        "components": [{"type": "Panel", "speed": "fast", "peer": "inner", "playBtn": "extra"}],
+        "children": [{"name": "extra"}, {"name": "inner"}]})"));
+    // A chain just short of the nesting limit: too deep only where it is met deeper.
+    for (int i = 0; i < 16; ++i)
+        r->addTemplate("Chain/" + std::to_string(i),
+                       i == 15 ? json::parse(R"({"name": "end"})")
+                               : json{{"template", "Chain/" + std::to_string(i + 1)}});
+    r->addTemplate("Kit/Deep", json::parse(R"({"children": [{"template": "Chain/0"}]})"));
+    r->addScene("First", json::parse(R"({"objects": [
+        {"name": "a", "template": "Kit/Whole", "components": [{"type": "Panel",
+         "levelButtons": ["a/inner", "a/extra", "a/inner/made", "a/missing"], "peer": "a/extra"}]},
+        {"name": "b", "template": "Kit/Whole", "children": [{"template": "Kit/Deep"}]},
+        {"name": "c", "template": "Chain/0"},
+        {"name": "d", "components": [{"type": "Panel", "peer": "b/inner", "playBtn": "c"}]}]})"));
+    r->addScene("Second", json::parse(R"({"objects": [{"template": "Kit/Part"},
+        {"name": "x", "children": [{"template": "Kit/Deep"}]}]})"));
+    World world(WorldOptions{.resources = r});
+
+    const auto whole = everyUseBuiltWhole(world);
+    Made::count = 0;
+    const auto checked = validateContent(world);
+    EXPECT_EQ(checked, whole);
+    EXPECT_GT(checked.size(), 10u) << ::testing::PrintToString(checked);
+    EXPECT_EQ(Made::count, 1) << "the counted object is built with its template, once";
+}
+
 }  // namespace
