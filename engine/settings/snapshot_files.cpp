@@ -62,6 +62,12 @@ public:
         return true;
     }
 
+    bool syncFile(const std::filesystem::path& file, std::string& error) override {
+        FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+        if (fd.get() < 0 || ::fsync(fd.get()) != 0) return fail(error, "cannot sync", file);
+        return true;
+    }
+
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to,
                 std::string& error) override {
         if (std::rename(from.c_str(), to.c_str()) == 0) return true;

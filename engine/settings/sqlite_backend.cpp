@@ -1,6 +1,9 @@
 #include "engine/settings/sqlite_backend.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +17,10 @@ namespace engine {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;  // another instance of the game may be mid-save
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+    "value) WITHOUT ROWID";
 
 // A damaged file is set aside; any other failure (a folder we cannot write) is left alone.
 bool isDamage(int code) {
@@ -96,6 +103,23 @@ std::string fileUri(const std::filesystem::path& file) {
     return uri;
 }
 
+// Held while an instance looks for the database and makes it.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
 }  // namespace
 
 void SqliteBackend::CloseDatabase::operator()(sqlite3* db) const {
@@ -106,23 +130,25 @@ void SqliteBackend::FinalizeStatement::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-SqliteBackend::SqliteBackend(std::filesystem::path folder)
-    : file_(std::move(folder) / "prefs.db") {}
+SqliteBackend::SqliteBackend(std::filesystem::path folder, std::unique_ptr<SnapshotFiles> files)
+    : file_(std::move(folder) / "prefs.db"), files_(std::move(files)) {}
 
 SqliteBackend::~SqliteBackend() {
     disconnect();
 }
 
 LoadedSettings SqliteBackend::load() {
-    // SQLite takes an empty file for a new database; here it is a save that was lost.
-    const bool wasEmpty = isEmptyFile(file_);
+    // Nothing saved yet: the first save makes the database.
+    std::error_code unknown;
+    if (!std::filesystem::exists(file_, unknown) && !unknown) return {};
+    // SQLite would take an empty file for a new database; here it is a save that was lost.
+    if (isEmptyFile(file_)) return {{}, file_.string() + " was empty; starting empty"};
     SettingsMap values;
     auto problem = connect();
     if (!problem) problem = readAll(values);
-    if (!problem) {
-        if (wasEmpty) return {{}, file_.string() + " was empty; starting empty"};
-        return {std::move(values), std::nullopt};
-    }
+    if (!problem && sqlite3_db_readonly(db_.get(), "main") == 1)
+        return {std::move(values), file_.string() + ": read only, saving is off"};
+    if (!problem) return {std::move(values), std::nullopt};
 
     disconnect();
     if (!isDamage(lastFailure_)) {
@@ -141,20 +167,75 @@ LoadedSettings SqliteBackend::load() {
         std::error_code ignored;  // either may be absent
         std::filesystem::rename(file_.string() + suffix, aside.string() + suffix, ignored);
     }
-    if (auto again = connect()) return {{}, *problem + "; " + *again};
     return {{}, *problem + "; set aside as " + aside.string() + ", starting empty"};
 }
 
 std::optional<std::string> SqliteBackend::save(const SettingsMap& values,
                                                const SettingKeys& changed) {
     if (!db_) {
-        if (auto problem = connect()) return problem;
+        bool created = false;
+        if (auto problem = connectOrCreate(values, created)) return problem;
+        if (created) return std::nullopt;
     }
     if (auto problem = run("BEGIN IMMEDIATE")) return problem;
     auto problem = write(values, changed);
     if (!problem) problem = run("COMMIT");
     if (problem) run("ROLLBACK");
     return problem;
+}
+
+std::optional<std::string> SqliteBackend::connectOrCreate(const SettingsMap& values,
+                                                          bool& created) {
+    // Instances that start together must not both make it: one at a time looks and makes.
+    FolderLock lock(file_.parent_path());
+    std::error_code unknown;
+    const bool none = !std::filesystem::exists(file_, unknown) && !unknown;
+    if (none || isEmptyFile(file_)) {
+        if (auto problem = create(values)) return problem;
+        created = true;
+    }
+    return connect();
+}
+
+std::optional<std::string> SqliteBackend::create(const SettingsMap& values) {
+    // A draft left by a crash is the save that did not happen, and a log without its
+    // database belongs to none.
+    const std::filesystem::path draft = file_.string() + ".new";
+    for (const auto& leftover : {draft, std::filesystem::path(file_.string() + "-wal"),
+                                 std::filesystem::path(file_.string() + "-shm")}) {
+        std::error_code ignored;
+        std::filesystem::remove(leftover, ignored);
+    }
+    auto problem = writeDraft(draft, values);
+    disconnect();
+    std::string error;
+    if (!problem && !(files_->syncFile(draft, error) && files_->rename(draft, file_, error) &&
+                      files_->syncFolder(file_.parent_path(), error)))
+        problem = error;
+    return problem;
+}
+
+// Unsynced and unjournalled: until it is renamed into place the draft is nobody's store.
+std::optional<std::string> SqliteBackend::writeDraft(const std::filesystem::path& draft,
+                                                     const SettingsMap& values) {
+    sqlite3* db = nullptr;
+    const int opened =
+        sqlite3_open_v2(draft.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(db);
+    if (opened != SQLITE_OK) return error("cannot create");
+    for (const char* sql :
+         {"PRAGMA journal_mode=OFF", "PRAGMA synchronous=OFF", "BEGIN", kCreateTable}) {
+        if (auto problem = run(sql)) return problem;
+    }
+    if (auto problem = prepareStatements()) return problem;
+    SettingKeys all;
+    for (const auto& entry : values) all.insert(entry.first);
+    if (auto problem = write(values, all)) return problem;
+    // The mode is kept in the file, so the store opens with its log from the first time.
+    for (const char* sql : {"COMMIT", "PRAGMA journal_mode=WAL"}) {
+        if (auto problem = run(sql)) return problem;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> SqliteBackend::connect() {
@@ -170,11 +251,18 @@ std::optional<std::string> SqliteBackend::prepareConnection() {
     db_.reset(db);  // a failed open still hands back a handle to close
     if (opened != SQLITE_OK) return error("cannot open");
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // What is committed is in the synced log already; folding it in at close adds nothing.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // The log is read whole when the store opens: folded in every 100 pages (about as many
+    // saves), it adds at most a few tenths of a millisecond to the start.
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, "
-                            "type INTEGER NOT NULL, value) WITHOUT ROWID"}) {
+                            "PRAGMA wal_autocheckpoint=100", kCreateTable}) {
         if (auto problem = run(sql)) return problem;
     }
+    return prepareStatements();
+}
+
+std::optional<std::string> SqliteBackend::prepareStatements() {
     auto prepare = [this](const char* sql, Statement& statement) {
         sqlite3_stmt* raw = nullptr;
         const int code =

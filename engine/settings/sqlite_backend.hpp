@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/settings/settings_backend.hpp"
+#include "engine/settings/snapshot_files.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -12,10 +13,15 @@ namespace engine {
 
 // Keeps values in an SQLite database, `prefs.db`, one row per key. A save is one
 // transaction of the changed keys only; WAL with synchronous=FULL makes a committed
-// save survive a power loss.
+// save survive a power loss. The log (`prefs.db-wal`) is part of the store: it is not
+// folded into the database when the store closes, which would cost two more syncs, but
+// when it grows long. A store that was never saved is no file: the first save makes the
+// database whole beside its place and renames it there, with one sync for the file and
+// one for its folder.
 class SqliteBackend final : public SettingsBackend {
 public:
-    explicit SqliteBackend(std::filesystem::path folder);
+    explicit SqliteBackend(std::filesystem::path folder,
+                           std::unique_ptr<SnapshotFiles> files = systemSnapshotFiles());
     ~SqliteBackend() override;
 
     LoadedSettings load() override;
@@ -33,6 +39,12 @@ private:
     // Opens the database and readies the statements; on failure leaves nothing open.
     std::optional<std::string> connect();
     std::optional<std::string> prepareConnection();
+    std::optional<std::string> prepareStatements();
+    // Connects, first making the database with every value when there is none yet.
+    std::optional<std::string> connectOrCreate(const SettingsMap& values, bool& created);
+    std::optional<std::string> create(const SettingsMap& values);
+    std::optional<std::string> writeDraft(const std::filesystem::path& draft,
+                                          const SettingsMap& values);
     std::optional<std::string> readAll(SettingsMap& values);
     // Reads without the write access a connection needs; true if that worked.
     bool readOnly(SettingsMap& values);
@@ -43,6 +55,7 @@ private:
     void disconnect();
 
     std::filesystem::path file_;
+    std::unique_ptr<SnapshotFiles> files_;
     std::unique_ptr<sqlite3, CloseDatabase> db_;
     Statement upsert_;
     Statement erase_;

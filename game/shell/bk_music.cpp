@@ -4,6 +4,7 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/settings/settings_store.hpp"
 #include "engine/world/world.hpp"
 
 namespace game {
@@ -44,8 +45,13 @@ void playSound(engine::World& world, std::string_view res) {
 void BKMusic::awake() {
     world().service<MusicInstance>().music = this;
     if (!bkSource) bkSource = getComponent<engine::AudioSource>();
-    ChangeMusicValue(MusicValue());
-    setSoundValue(SoundValue());
+    // Both stored volumes are applied and written back in one flush, not one each.
+    engine::SettingsStore& settings = world().settings();
+    musicValue = MusicValue();
+    if (bkSource) bkSource->volume = musicValue;
+    settings.setFloat(kMusicValue, musicValue);
+    settings.setFloat(kSoundValue, SoundValue());
+    settings.flush();
     world().dontDestroyOnLoad(gameObject());
 }
 

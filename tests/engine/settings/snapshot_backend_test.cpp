@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/settings/failing_files.hpp"
 #include "engine/settings/generations.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "engine/settings/snapshot_format.hpp"
@@ -103,42 +104,6 @@ TEST_F(SnapshotStore, WithBothCopiesDamagedItStartsEmptyAndSaysSo) {
     ASSERT_TRUE(store->flush());
     EXPECT_TRUE(holdsGeneration(*open(), 3));
 }
-
-// The real file system, except that the operation numbered `failAt` fails; a failing
-// write leaves half its bytes behind, as a crash mid-write would.
-class FailingFiles final : public SnapshotFiles {
-public:
-    explicit FailingFiles(int failAt) : failAt_(failAt) {}
-
-    bool exists(const std::filesystem::path& file) override { return real_->exists(file); }
-    std::optional<std::string> read(const std::filesystem::path& file) override {
-        return real_->read(file);
-    }
-    bool writeSynced(const std::filesystem::path& file, std::string_view bytes,
-                     std::string& error) override {
-        if (!failsNow(error)) return real_->writeSynced(file, bytes, error);
-        real_->writeSynced(file, bytes.substr(0, bytes.size() / 2), error);
-        return false;
-    }
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to,
-                std::string& error) override {
-        return !failsNow(error) && real_->rename(from, to, error);
-    }
-    bool syncFolder(const std::filesystem::path& folder, std::string& error) override {
-        return !failsNow(error) && real_->syncFolder(folder, error);
-    }
-
-private:
-    bool failsNow(std::string& error) {
-        if (calls_++ != failAt_) return false;
-        error = "injected failure";
-        return true;
-    }
-
-    std::unique_ptr<SnapshotFiles> real_ = systemSnapshotFiles();
-    int failAt_;
-    int calls_ = 0;
-};
 
 TEST_F(SnapshotStore, AFailureAtAnyFileOperationLeavesAWholeGeneration) {
     bool succeeded = false;

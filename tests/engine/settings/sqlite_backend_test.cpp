@@ -7,12 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "engine/settings/failing_files.hpp"
+#include "engine/settings/generations.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "support/temp_folder.hpp"
 
@@ -65,6 +69,73 @@ TEST_F(SqliteStore, UsesWalAndWritesOnlyTheChangedKeys) {
     EXPECT_EQ(query("SELECT count(*) FROM settings"), "2");
 }
 
+std::vector<std::string> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(SqliteStore, ANewStoreIsNoFileUntilItsFirstSaveMakesItWhole) {
+    auto store = open();
+    EXPECT_EQ(store->lastError(), "");
+    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(filesIn(folder_.path()).empty()) << "nothing to save, nothing written";
+
+    store->setInt("coins", 4);
+    ASSERT_TRUE(store->flush());
+    const std::vector<std::string> made = {"prefs.db", "prefs.db-shm", "prefs.db-wal"};
+    EXPECT_EQ(filesIn(folder_.path()), made);
+    EXPECT_EQ(query("PRAGMA journal_mode"), "wal");
+    store->setInt("coins", 5);
+    ASSERT_TRUE(store->flush());
+    store.reset();
+    EXPECT_EQ(filesIn(folder_.path()), made) << "the log is kept at close";
+    EXPECT_EQ(open()->getInt("coins"), 5);
+}
+
+TEST_F(SqliteStore, AFailureAtAnyFileOperationOfTheFirstSaveLeavesNoStoreOrAWholeOne) {
+    bool succeeded = false;
+    int failAt = 0;
+    for (; !succeeded; ++failAt) {
+        SCOPED_TRACE(failAt);
+        for (const auto& name : filesIn(folder_.path()))
+            std::filesystem::remove(folder_.path() / name);
+        SettingsStore store(std::make_unique<SqliteBackend>(
+            folder_.path(), std::make_unique<FailingFiles>(failAt)));
+        writeGeneration(store, 1);
+        succeeded = store.flush();
+        if (!succeeded) {
+            EXPECT_EQ(store.lastError(), "injected failure");
+        }
+
+        // As if the game died here: no store, or a whole one; never a damaged one.
+        auto reopened = open();
+        EXPECT_EQ(reopened->lastError(), "");
+        EXPECT_TRUE(holdsGeneration(*reopened, 1) || (!succeeded && holdsGeneration(*reopened, 0)));
+
+        // As if it went on: the next flush lands the pending changes.
+        ASSERT_TRUE(store.flush());
+        EXPECT_TRUE(holdsGeneration(*open(), 1));
+    }
+    EXPECT_GT(failAt, 2) << "the file, its rename and its folder";
+}
+
+TEST_F(SqliteStore, TwoInstancesOnANewFolderKeepBothTheirSaves) {
+    auto first = open();
+    auto second = open();
+    first->setInt("first", 1);
+    second->setInt("second", 2);
+    ASSERT_TRUE(first->flush());
+    ASSERT_TRUE(second->flush());  // the store exists now: an ordinary save into it
+    first->setInt("first", 3);
+    ASSERT_TRUE(first->flush());
+    auto reopened = open();
+    EXPECT_EQ(reopened->getInt("first"), 3);
+    EXPECT_EQ(reopened->getInt("second"), 2);
+}
+
 TEST_F(SqliteStore, EachGarbageFileIsSetAsideAndTheStoreStartsEmpty) {
     for (char garbage : {'\x5a', '\x3c'}) {
         std::ofstream(database(), std::ios::binary) << std::string(8192, garbage);
@@ -96,7 +167,11 @@ TEST_F(SqliteStore, AnEmptyFileIsReported) {
 }
 
 TEST_F(SqliteStore, NumbersOutsideTheGamesTypesAreClamped) {
-    open()->setInt("x", 0);  // makes the table
+    {
+        auto store = open();
+        store->setInt("x", 0);
+        ASSERT_TRUE(store->flush());  // makes the database
+    }
     query(
         "INSERT INTO settings VALUES ('big', 0, 99999999999), ('small', 0, -99999999999), "
         "('huge', 1, 1e300), ('tiny', 1, -1e300), ('text', 0, '12abc')");

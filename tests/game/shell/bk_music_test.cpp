@@ -1,5 +1,6 @@
 #include "game/shell/bk_music.hpp"
 
+#include "engine/settings/settings_backend.hpp"
 #include "shell_fixture.hpp"
 
 namespace shell_test {
@@ -36,6 +37,31 @@ TEST_F(MusicTest, RegistersAndAppliesTheStoredVolumes) {
     EXPECT_TRUE(m.bkSource->isPlaying());
     EXPECT_FALSE(m.bkSource->mute);
     EXPECT_FLOAT_EQ(m.bkSource->volume, 1.f);
+}
+
+// A store that keeps what each save held.
+class SavesBackend final : public engine::SettingsBackend {
+public:
+    explicit SavesBackend(std::vector<engine::SettingKeys>& saves) : saves_(saves) {}
+    engine::LoadedSettings load() override { return {}; }
+    std::optional<std::string> save(const engine::SettingsMap&,
+                                    const engine::SettingKeys& changed) override {
+        saves_.push_back(changed);
+        return std::nullopt;
+    }
+
+private:
+    std::vector<engine::SettingKeys>& saves_;
+};
+
+TEST_F(MusicTest, AFirstStartStoresBothVolumesInOneSaveAndALaterOneSavesNothing) {
+    std::vector<engine::SettingKeys> saves;
+    settingsStore = std::make_unique<engine::SettingsStore>(std::make_unique<SavesBackend>(saves));
+    music();
+    EXPECT_EQ(saves, (std::vector<engine::SettingKeys>{{"GameMusicValue", "GameSoundValue"}}));
+    EXPECT_FLOAT_EQ(world().settings().getFloat("GameSoundValue"), 1.f);
+    music();  // the values stored are the ones it finds
+    EXPECT_EQ(saves.size(), 1u);
 }
 
 TEST_F(MusicTest, OneShotSoundsLiveASecondOfGameTimeAtTheSoundVolume) {

@@ -73,8 +73,10 @@ protected:
 
     engine::World& world() {
         if (!world_) {
-            world_ = std::make_unique<engine::World>(engine::WorldOptions{
-                .resources = resources_, .now = engine::LocalDateTime::parse(now)});
+            world_ = std::make_unique<engine::World>(
+                engine::WorldOptions{.resources = resources_,
+                                     .settings = std::move(settingsStore),
+                                     .now = engine::LocalDateTime::parse(now)});
             world_->setHost(&host);
             log_ = std::make_unique<engine::MemoryLogSink>(world_->log());
             world_->createObject("ClientIdeMessage")->addComponent<game::ClientIdeMessage>();
@@ -102,6 +104,7 @@ protected:
 
     std::shared_ptr<engine::Resources> resources_;
     std::string now = "2026-03-01 12:00:00";
+    std::unique_ptr<engine::SettingsStore> settingsStore;  // null: one in memory
     HostRecorder host;
 
 private:
