@@ -127,7 +127,8 @@ TreeBuilder::TemplateUse TreeBuilder::useTemplate(const std::string& path,
     if (!checked_ || nested.tooDeep_) return {std::move(object), std::move(nested.errors_)};
     // Stand-ins may point into a kept tree: it stays until the check ends.
     const Checked& kept =
-        checked_->checked_.try_emplace(path, std::move(object), std::move(nested.errors_), height)
+        checked_->checked_
+            .try_emplace(path, Checked{std::move(object), std::move(nested.errors_), height})
             .first->second;
     return {kept.root ? standIn(*kept.root) : nullptr, kept.errors};
 }

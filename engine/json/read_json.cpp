@@ -1,5 +1,7 @@
 #include "engine/json/read_json.hpp"
 
+#include <simdjson.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -106,6 +108,70 @@ public:
     }
 };
 
+// The fast reader's document as the careful parser would have built it: objects keep the
+// last of repeated keys, integers are unsigned unless negative. Nothing when it nests
+// deeper than maxDepth, which the careful path then reports.
+std::optional<json> converted(simdjson::dom::element element, int depthLeft) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+        case Type::ARRAY: {
+            if (depthLeft == 0) return std::nullopt;
+            const simdjson::dom::array items = element.get_array().value_unsafe();
+            json array = json::array();
+            auto& values = array.get_ref<json::array_t&>();
+            values.reserve(items.size());
+            for (simdjson::dom::element item : items) {
+                auto value = converted(item, depthLeft - 1);
+                if (!value) return std::nullopt;
+                values.push_back(std::move(*value));
+            }
+            return array;
+        }
+        case Type::OBJECT: {
+            if (depthLeft == 0) return std::nullopt;
+            const simdjson::dom::object members = element.get_object().value_unsafe();
+            json object = json::object();
+            auto& map = object.get_ref<json::object_t&>();
+            for (const auto [key, member] : members) {
+                auto value = converted(member, depthLeft - 1);
+                if (!value) return std::nullopt;
+                // Keys written in order go in at the end without a search.
+                map.insert_or_assign(map.end(), std::string(key), std::move(*value));
+            }
+            return object;
+        }
+        case Type::INT64: {
+            const std::int64_t n = element.get_int64().value_unsafe();
+            return n < 0 ? json(n) : json(static_cast<std::uint64_t>(n));
+        }
+        case Type::UINT64:
+            return json(element.get_uint64().value_unsafe());
+        case Type::DOUBLE:
+            return json(element.get_double().value_unsafe());
+        case Type::STRING:
+            return json(std::string(element.get_string().value_unsafe()));
+        case Type::BOOL:
+            return json(element.get_bool().value_unsafe());
+        case Type::NULL_VALUE:
+            return json(nullptr);
+    }
+    return std::nullopt;
+}
+
+// simdjson reads well-formed text many times faster than the careful parser; whatever it
+// refuses (malformed text, but also what only the careful parser takes: a byte-order mark,
+// integers past 64 bits) goes the careful way, which also says where and why.
+std::optional<json> readFast(std::string_view text, int maxDepth) {
+    // A parser keeps its buffers for the next text, up to a size worth keeping.
+    constexpr std::size_t kKeptCapacity = 1 << 16;
+    thread_local simdjson::dom::parser kept;
+    simdjson::dom::parser large;
+    simdjson::dom::parser& parser = text.size() <= kKeptCapacity ? kept : large;
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+    return converted(root, maxDepth);
+}
+
 JsonReadResult failure(std::string_view text, const TextError& error) {
     return {std::nullopt, "parse error at " + positionOf(text, error.offset) + ": " + error.cause};
 }
@@ -117,6 +183,7 @@ JsonReadResult readJson(std::string_view text, const JsonLimits& limits) {
         return {std::nullopt, "text is " + std::to_string(text.size()) +
                                   " bytes, over the limit of " + std::to_string(limits.maxBytes)};
     }
+    if (auto value = readFast(text, limits.maxDepth)) return {std::move(*value), {}};
     if (const auto error = scanStructure(text, limits.maxDepth)) return failure(text, *error);
 
     json value = json::parse(text, nullptr, /*allow_exceptions=*/false);

@@ -48,6 +48,15 @@ TEST(ReadJson, JsonTestSuiteParsingCases) {
             EXPECT_FALSE(result);
             EXPECT_NE(result.error.find("line "), std::string::npos) << result.error;
         }
+        // Every case, those left to the reader included: what nlohmann's parser makes of it,
+        // but for the limits it does not know (nesting) or reads past (a NUL ends its text).
+        const auto reference = nlohmann::json::parse(readFile(entry.path()), nullptr, false);
+        if (result) {
+            EXPECT_EQ(result.value->dump(), reference.dump());
+        } else if (result.error.find("deeper than") == std::string::npos &&
+                   result.error.find("NUL byte") == std::string::npos) {
+            EXPECT_TRUE(reference.is_discarded()) << reference.dump();
+        }
     }
     EXPECT_GT(mustParse, 90);
     EXPECT_GT(mustFail, 150);
@@ -58,6 +67,24 @@ TEST(ReadJson, KeepsParsedValue) {
     ASSERT_TRUE(result) << result.error;
     EXPECT_EQ(*result.value,
               (nlohmann::json{{"name", "depot"}, {"coins", {1, 2.5, -3}}, {"open", true}}));
+    // Types and repeats as nlohmann's parser has them, whichever reader took the text.
+    struct Case {
+        std::string text, printed;
+    };
+    const Case cases[] = {
+        {R"({"b": 1, "a": 2, "b": 3})", R"({"a":2,"b":3})"},
+        {"[1, -1, 1.0, 18446744073709551615, 18446744073709551616, 1e-400]",
+         "[1,-1,1.0,18446744073709551615,1.8446744073709552e+19,0.0]"},
+        {"\xEF\xBB\xBF[\"byte-order mark\"]", R"(["byte-order mark"])"},
+        {R"(["\u0000", "\ud83d\ude00"])", "[\"\\u0000\",\"\xF0\x9F\x98\x80\"]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto read = readJson(c.text);
+        ASSERT_TRUE(read) << read.error;
+        EXPECT_EQ(read.value->dump(), c.printed);
+        EXPECT_EQ(read.value->dump(), nlohmann::json::parse(c.text).dump());
+    }
 }
 
 TEST(ReadJson, DepthCap) {
