@@ -169,6 +169,16 @@ void eraseValue(std::vector<T*>& list, const T* value) {
 
 // ---- setup ------------------------------------------------------------------
 
+// Bullet fills a pool of 4096 contact manifolds and as many pair algorithms up front, 4.4
+// MB written before the first step. A mission keeps a few dozen pairs touching; past the
+// pools Bullet allocates one at a time, so smaller pools only spare the memory.
+btDefaultCollisionConstructionInfo BulletScene::poolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return sizes;
+}
+
 BulletScene::BulletScene(const glm::vec3& gravity, const TransformClock& clock)
     : gravity_(gravity), clock_(clock) {
     world_ = std::make_unique<DiscreteWorld>(&dispatcher_, &broadphase_, &solver_, &configuration_);

@@ -137,6 +137,7 @@ private:
     void place(ColliderRecord& record);
     void unplace(ColliderRecord& record);
     btTransform worldTransformOf(const ColliderRecord& record) const;
+    static btDefaultCollisionConstructionInfo poolSizes();
 
     glm::vec3 gravity_;
     const TransformClock& clock_;
@@ -144,7 +145,7 @@ private:
     bool collidersJoined_ = false;
     bool bodiesChanged_ = false;  // a body joined or left: colliders may move to another
     bool aabbsStale_ = false;     // bodies moved since Bullet last bounded them
-    btDefaultCollisionConfiguration configuration_;
+    btDefaultCollisionConfiguration configuration_{poolSizes()};
     CapsuleBoxAlgorithm::CreateFunc capsuleBox_, boxCapsule_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
