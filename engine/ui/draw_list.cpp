@@ -1,5 +1,7 @@
 #include "engine/ui/draw_list.hpp"
 
+#include <cmath>
+
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/resources/resources.hpp"
@@ -31,8 +33,12 @@ std::vector<DrawItem> drawList(const Canvas& canvas) {
     walkCanvas(canvas, [&](const UiNode& node) {
         for (auto* graphic : node.object.getComponents<Graphic>()) {
             if (!graphic->enabled()) continue;
-            DrawItem item{graphic, node.rect.scaled(scale), graphic->color, 1.f,
-                          scale * node.scale};
+            DrawItem item{.graphic = graphic,
+                          .rect = node.rect.scaled(scale),
+                          .color = graphic->color,
+                          .scale = scale * std::abs(node.scale.y),
+                          .zoom = node.scale,
+                          .restSize = node.restSize * scale};
             item.color.a *= node.alpha;
             if (auto* image = dynamic_cast<const Image*>(graphic)) {
                 item.fill = image->fillAmount();

@@ -24,6 +24,10 @@ struct DrawItem {
     // An image turned about its box's centre by its object's own z rotation,
     // degrees counter-clockwise (a map's arrow); its box and hit area stay upright.
     float rotation = 0.f;
+    // The scales of it and of those above it in its canvas, and rect's size without them
+    // (screen pixels): a text is set once at its size at rest and drawn scaled by them.
+    glm::vec2 zoom{1.f};
+    glm::vec2 restSize{0.f};
 };
 
 // The visible images and texts of a canvas, back to front.

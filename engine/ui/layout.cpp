@@ -1,6 +1,5 @@
 #include "engine/ui/layout.hpp"
 
-#include <cmath>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -47,7 +46,8 @@ void walk(const Frame& frame, GameObject& object, float alpha, bool blocks,
         alpha *= group->alpha();
         blocks = blocks && group->blocksRaycasts;
     }
-    visit(UiNode{object, frame.toCanvas(frame.local), std::abs(frame.scale.y), alpha, blocks});
+    visit(UiNode{object, frame.toCanvas(frame.local), alpha, blocks, frame.scale,
+                 frame.local.size()});
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         GameObject& child = *object.child(i);
         if (child.activeInHierarchy()) walk(childFrame(frame, child), child, alpha, blocks, visit);

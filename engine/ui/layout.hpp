@@ -39,9 +39,10 @@ std::optional<UiRect> screenRect(const GameObject& object);  // screen pixels
 struct UiNode {
     GameObject& object;
     UiRect rect;          // reference pixels
-    float scale;          // the vertical scale of it and its parents (a text's size follows it)
     float alpha;          // the product of the alpha groups on it and above it
     bool blocksRaycasts;  // no alpha group on it or above it lets the pointer through
+    glm::vec2 scale;      // its scale and its parents' below the canvas (a panel's pop)
+    glm::vec2 restSize;   // rect's size without them, in reference pixels
 };
 
 // Visits the canvas's object and every object below it that is active in the

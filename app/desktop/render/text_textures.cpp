@@ -50,6 +50,7 @@ void TextTextures::endFrame() {
 }
 
 TextTexture TextTextures::render(const Key& key) {
+    ++setCount_;
     TTF_Font* font =
         fonts_
             .get(key.pixelSize,

@@ -33,6 +33,7 @@ public:
     const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth, LineAlign align);
     // Drops what has not been drawn for a few seconds.
     void endFrame();
+    std::size_t setCount() const { return setCount_; }
 
 private:
     struct Key {
@@ -55,6 +56,7 @@ private:
     std::filesystem::path fontFile_;
     FrameCache<int, FontPtr> fonts_;
     FrameCache<Key, TextTexture, KeyHash> texts_;
+    std::size_t setCount_ = 0;
 };
 
 }  // namespace desktop

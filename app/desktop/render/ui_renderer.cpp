@@ -93,8 +93,8 @@ void UiRenderer::beginFrame(glm::ivec2 size) {
 void UiRenderer::drawItems(const std::vector<engine::DrawItem>& items) {
     for (const engine::DrawItem& item : items) {
         if (auto* text = dynamic_cast<const engine::Text*>(item.graphic))
-            addText(text->text, item.rect, text->fontSize * item.scale, item.color,
-                    text->alignment);
+            addText(text->text, item.rect, text->fontSize * item.scale, item.color, text->alignment,
+                    {item.zoom, item.restSize.x});
         else
             addImage(item);
     }
@@ -108,7 +108,7 @@ void UiRenderer::fillRect(const engine::UiRect& rect, glm::vec4 color) {
 
 void UiRenderer::drawText(std::string_view text, const engine::UiRect& box, float pixelSize,
                           glm::vec4 color, engine::TextAlignment alignment) {
-    addText(text, box, pixelSize, color, alignment);
+    addText(text, box, pixelSize, color, alignment, {glm::vec2(1.f), box.size().x});
     flush();
 }
 
@@ -124,13 +124,16 @@ void UiRenderer::addImage(const engine::DrawItem& item) {
 }
 
 void UiRenderer::addText(std::string_view text, const engine::UiRect& box, float pixelSize,
-                         glm::vec4 color, engine::TextAlignment alignment) {
-    int size = static_cast<int>(std::lround(pixelSize));
-    int wrap = static_cast<int>(std::floor(box.size().x));
+                         glm::vec4 color, engine::TextAlignment alignment, TextZoom zoom) {
+    glm::vec2 factor = glm::abs(zoom.factor);
+    if (factor.x < 1e-3f || factor.y < 1e-3f) return;  // popped down to nothing
+    // Set at its size at rest, whatever the zoom: the same words and size are one texture.
+    int size = static_cast<int>(std::lround(pixelSize / factor.y));
+    int wrap = static_cast<int>(std::floor(zoom.restWidth));
     const TextTexture* texture = texts_.get(text, size, wrap, lineAlign(alignment));
     if (!texture) return;
-    addQuad(texture->texture.id(), placeText(box, glm::vec2(texture->size), alignment), {0, 0},
-            {1, 1}, color);
+    addQuad(texture->texture.id(), placeText(box, glm::vec2(texture->size) * factor, alignment),
+            {0, 0}, {1, 1}, color);
 }
 
 void UiRenderer::addQuad(GLuint texture, const engine::UiRect& rect, glm::vec2 uvMin,

@@ -29,6 +29,8 @@ public:
     void drawItems(const std::vector<engine::DrawItem>& items);
 
     glm::vec2 screenSize() const override { return screen_; }
+    // How many texts have been set since this was made (each is kept while drawn).
+    std::size_t textsSet() const { return texts_.setCount(); }
     void fillRect(const engine::UiRect& rect, glm::vec4 color) override;
     void drawText(std::string_view text, const engine::UiRect& box, float pixelSize,
                   glm::vec4 color, engine::TextAlignment alignment) override;
@@ -41,8 +43,13 @@ private:
     };
     void addQuad(GLuint texture, const engine::UiRect& rect, glm::vec2 uvMin, glm::vec2 uvMax,
                  glm::vec4 color, float degrees = 0.f);
+    // How much a text's box is scaled from rest, and its width at rest.
+    struct TextZoom {
+        glm::vec2 factor;
+        float restWidth;
+    };
     void addText(std::string_view text, const engine::UiRect& box, float pixelSize, glm::vec4 color,
-                 engine::TextAlignment alignment);
+                 engine::TextAlignment alignment, TextZoom zoom);
     void addImage(const engine::DrawItem& item);
     void flush();
 

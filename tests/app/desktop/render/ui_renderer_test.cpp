@@ -9,6 +9,8 @@
 #include <stb_image_write.h>
 
 #include "app/desktop/render/ui_renderer.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/ui/draw_list.hpp"
 #include "render_fixture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -219,6 +221,38 @@ TEST_F(UiRendererTest, TextSizeFollowsTheCanvasScale) {
     EXPECT_GT(plain.y, 10.f);
     EXPECT_NEAR(twice.x, plain.x, 1.f);
     EXPECT_NEAR(twice.y, plain.y, 1.f);
+}
+
+// A panel popping in scales its labels with it; each is set once, not once a frame.
+TEST_F(UiRendererTest, AScaledPanelDrawsItsWordsScaledAndSetsThemOnce) {
+    const engine::UiRect panel{{28, 22}, {228, 122}};
+    UiWorld ui;
+    engine::GameObject& root = ui.make(canvas({boxOf(
+        panel, {}, {box("Label", {0, 0}, panel.size(), {text("Mission complete", 24, 4)})})}));
+    engine::GameObject& form = *root.child(0);
+    form.transform().setLocalScale(glm::vec3(0.f));  // its pivot: the bottom left
+    desktop::UiRenderer painter(desktop::findFont());
+    auto inkAt = [&](float zoom) {
+        form.transform().setLocalScale(glm::vec3(zoom, zoom, 1));
+        ui.screen().setSize(window.size());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        painter.beginFrame(window.size());
+        painter.drawItems(engine::drawList(ui.world));
+        return inkOf(window, {{0, 0}, {256, 144}});
+    };
+    EXPECT_EQ(inkAt(0.f).inside, 0);
+    Ink half = inkAt(0.5f);
+    for (float zoom : {0.1f, 0.35f, 0.7f, 1.5f, 1.2f, 0.8f, 0.95f}) inkAt(zoom);
+    Ink rest = inkAt(1.f);
+    EXPECT_EQ(painter.textsSet(), 1u);
+    ASSERT_GT(rest.inside, 50);
+    EXPECT_NEAR(half.bounds.size().x, rest.bounds.size().x / 2, 2.f);
+    EXPECT_NEAR(half.bounds.size().y, rest.bounds.size().y / 2, 2.f);
+    // Scaled about the panel's bottom left corner, where the form's pivot is.
+    glm::vec2 restCentre = rest.bounds.center() - panel.min;
+    EXPECT_NEAR(half.bounds.center().x - panel.min.x, restCentre.x / 2, 2.f);
+    EXPECT_NEAR(half.bounds.center().y - panel.min.y, restCentre.y / 2, 2.f);
 }
 
 TEST_F(UiRendererTest, ThePainterDrawsOverTheFrame) {
