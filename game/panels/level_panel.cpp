@@ -74,9 +74,9 @@ void LevelPanel::GetClickLevelID(int levelID) {
         ui.ShowPanel<BrawnPanel>();
         return;
     }
-    wallet.setBrawns(wallet.Brawns() - 1);
+    // The level chosen first: the wallet's flush then keeps both in one sync.
     w.settings().setInt(kLevelClick, levelID);
-    w.settings().flush();
+    wallet.setBrawns(wallet.Brawns() - 1);
     wallet.tempLevelId = levelID;
     ui.ShowPanel<LoadPanel>();
     ui.HidePanel<MainPanel>();
