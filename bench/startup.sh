@@ -2,7 +2,7 @@
 # Wall time of a whole `--headless` process from start to just past the menu's
 # first frame (the start bar's waits pass as virtual time), median of 5 runs:
 # on a fresh install (the save store is created and the first-start values are
-# flushed) and for a returning player. The goal is at most 30 ms.
+# flushed) and for a returning player. The goals: at most 25 ms and 20 ms.
 # usage: bench/startup.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,5 +32,5 @@ median_of_five() {
 ms() { echo "$(($1 / 1000)).$(printf '%03d' $(($1 % 1000))) ms"; }
 fresh=$(median_of_five fresh)
 returning=$(median_of_five returning)
-echo "start to menu, fresh install: $(ms "$fresh"); returning player: $(ms "$returning") (goal: at most 30 ms)"
-(( fresh <= 30000 && returning <= 30000 ))
+echo "start to menu, fresh install: $(ms "$fresh"); returning player: $(ms "$returning") (goals: at most 25 ms and 20 ms)"
+(( fresh <= 25000 && returning <= 20000 ))
