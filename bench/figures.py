@@ -137,7 +137,7 @@ def main():
         ("the scripted wins of the eight winnable missions back to back in one driver run, "
          "against real time (`bench_missions`)", "≥ 2,000 ×",
          f"{wins['x_real_time']:,.0f} × ({wins['played_s']:.0f} s of play in "
-         f"{ms(wins, 'real_time'):.0f} ms)"),
+         f"{wins['played_s'] / wins['x_real_time'] * 1e3:.0f} ms)"),
         ("the same beside a disk load: another process writing 64 MB and syncing it, "
          "over and over", "no slower", f"{loaded['x_real_time']:,.0f} ×"),
         ("one frame of a small town with the player driving through 6 traffic cars "
