@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -34,6 +35,15 @@ void main() {
 }
 )";
 
+// Fills: for a software renderer the picture's lookup is most of a pixel's cost.
+const char* kPlainFragmentShader = R"(#version 330 core
+in vec4 tint;
+out vec4 fragment;
+void main() {
+    fragment = tint;
+}
+)";
+
 LineAlign lineAlign(engine::TextAlignment alignment) {
     switch (static_cast<int>(alignment) % 3) {
         case 1:
@@ -62,8 +72,8 @@ engine::UiRect placeText(const engine::UiRect& box, glm::vec2 size,
 }
 
 UiRenderer::UiRenderer(const std::filesystem::path& fontFile)
-    : program_(kVertexShader, kFragmentShader),
-      screenSizeUniform_(program_.uniform("screenSize")),
+    : textured_(kVertexShader, kFragmentShader),
+      plain_(kVertexShader, kPlainFragmentShader),
       texts_(fontFile) {
     glBindVertexArray(vertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
@@ -166,14 +176,19 @@ void UiRenderer::flush() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_.id());
-    glUniform2f(screenSizeUniform_, screen_.x, screen_.y);
+    for (const Program* program : {&plain_, &textured_}) {
+        glUseProgram(program->shader.id());
+        glUniform2f(program->screenSize, screen_.x, screen_.y);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(),
                  GL_STREAM_DRAW);
+    const Program* current = &textured_;
     for (const Run& run : runs_) {
+        const Program* program = run.texture == white_.id() ? &plain_ : &textured_;
+        if (std::exchange(current, program) != program) glUseProgram(program->shader.id());
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
     }

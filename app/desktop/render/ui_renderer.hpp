@@ -60,8 +60,13 @@ private:
         GLsizei count;
     };
 
-    ShaderProgram program_;
-    GLint screenSizeUniform_;
+    struct Program {
+        Program(const char* vertex, const char* fragment)
+            : shader(vertex, fragment), screenSize(shader.uniform("screenSize")) {}
+        ShaderProgram shader;
+        GLint screenSize;
+    };
+    Program textured_, plain_;  // plain: the quads of the white texture, fills
     GlVertexArray vertexArray_;
     GlBuffer vertexBuffer_;
     GlTexture white_;
