@@ -27,9 +27,26 @@ for i in 1 2 3 4 5; do
 done
 echo "start to first drawn frame (ms): ${firsts[*]}"
 
+# Frames per second of SCENE while SCRIPT plays, on the whole machine, then on two cores.
+fps_of() {
+  local script=$1 scene=$2 what=$3 cores line
+  for cores in "" "0,1"; do
+    run=("$exe" --size "$size")
+    [ -n "$cores" ] && run=(taskset -c "$cores" "$exe" --size "$size")
+    line=$("${run[@]}" --script "$script" --data-dir "$data/$scene$cores" --stats |
+      grep '"stats"')
+    python3 - "$line" "$scene" "$what" "${cores:-all}" <<'PY'
+import json, sys
+stats = json.loads(sys.argv[1])
+scene = next(s for s in stats["scenes"] if s["name"] == sys.argv[2])
+print(f"{sys.argv[3]}, cores {sys.argv[4]}: {scene['fps']:.0f} frames per second "
+      f"({scene['frames']} frames); peak resident memory: {stats['peakRssMb']:.0f} MB")
+PY
+  done
+}
+
 # Driving: mission 1 from the level map with the keyboard, the minimap and the objective's
-# marker showing, at the wheel through the town for 40 s; on the whole machine, then on
-# two cores.
+# marker showing, at the wheel through the town for 40 s.
 {
   cat scripts/wins/start.txt
   printf 'controls keyboard\ntap LevelPanel/levelButtons[0]\nwait 1.1\ntap GameControl/taskpp/okBtn\n'
@@ -38,42 +55,14 @@ echo "start to first drawn frame (ms): ${firsts[*]}"
     printf 'key down D\nwait 1\nkey up D\nwait 1\nkey down A\nwait 1\nkey up A\nwait 1\n'
   done
 } > "$data/drive.txt"
-for cores in "" "0,1"; do
-  run=("$exe" --size "$size")
-  [ -n "$cores" ] && run=(taskset -c "$cores" "$exe" --size "$size")
-  line=$("${run[@]}" --script "$data/drive.txt" --data-dir "$data/drive$cores" --stats |
-    grep '"stats"')
-  python3 - "$line" "$size" "${cores:-all}" <<'PY'
-import json, sys
-stats = json.loads(sys.argv[1])
-level = next(s for s in stats["scenes"] if s["name"] == "Level1")
-print(f"mission 1 at {sys.argv[2]}, driving, cores {sys.argv[3]}: {level['fps']:.0f} frames "
-      f"per second ({level['frames']} frames); peak resident memory: {stats['peakRssMb']:.0f} MB")
-PY
-done
+fps_of "$data/drive.txt" Level1 "mission 1 at $size, driving"
 
 # The menu's panels popping in: the level map opened and closed ten times, each given
 # the 25 frames of its entry animation and a little more; the menu is in little else.
 {
-  printf 'wait 1.2
-'
+  printf 'wait 1.2\n'
   for i in $(seq 10); do
-    printf 'tap MainPanel/playBtn
-frames 25
-tap LevelPanel/CloseBtn
-frames 25
-'
+    printf 'tap MainPanel/playBtn\nframes 25\ntap LevelPanel/CloseBtn\nframes 25\n'
   done
 } > "$data/menu.txt"
-for cores in "" "0,1"; do
-  run=("$exe" --size "$size")
-  [ -n "$cores" ] && run=(taskset -c "$cores" "$exe" --size "$size")
-  line=$("${run[@]}" --script "$data/menu.txt" --data-dir "$data/menu$cores" --stats |
-    grep '"stats"')
-  python3 - "$line" "$size" "${cores:-all}" <<'PY'
-import json, sys
-menu = next(s for s in json.loads(sys.argv[1])["scenes"] if s["name"] == "Menu")
-print(f"the menu at {sys.argv[2]}, panels popping in, cores {sys.argv[3]}: {menu['fps']:.0f} "
-      f"frames per second ({menu['frames']} frames)")
-PY
-done
+fps_of "$data/menu.txt" Menu "the menu at $size, panels popping in"
