@@ -161,12 +161,7 @@ std::optional<json> converted(simdjson::dom::element element, int depthLeft) {
 // simdjson reads well-formed text many times faster than the careful parser; whatever it
 // refuses (malformed text, but also what only the careful parser takes: a byte-order mark,
 // integers past 64 bits) goes the careful way, which also says where and why.
-std::optional<json> readFast(std::string_view text, int maxDepth) {
-    // A parser keeps its buffers for the next text, up to a size worth keeping.
-    constexpr std::size_t kKeptCapacity = 1 << 16;
-    thread_local simdjson::dom::parser kept;
-    simdjson::dom::parser large;
-    simdjson::dom::parser& parser = text.size() <= kKeptCapacity ? kept : large;
+std::optional<json> readFast(simdjson::dom::parser& parser, std::string_view text, int maxDepth) {
     simdjson::dom::element root;
     if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
     return converted(root, maxDepth);
@@ -179,11 +174,19 @@ JsonReadResult failure(std::string_view text, const TextError& error) {
 }  // namespace
 
 JsonReadResult readJson(std::string_view text, const JsonLimits& limits) {
+    return JsonReader().read(text, limits);
+}
+
+JsonReader::JsonReader() : parser_(std::make_unique<simdjson::dom::parser>()) {}
+
+JsonReader::~JsonReader() = default;
+
+JsonReadResult JsonReader::read(std::string_view text, const JsonLimits& limits) {
     if (text.size() > limits.maxBytes) {
         return {std::nullopt, "text is " + std::to_string(text.size()) +
                                   " bytes, over the limit of " + std::to_string(limits.maxBytes)};
     }
-    if (auto value = readFast(text, limits.maxDepth)) return {std::move(*value), {}};
+    if (auto value = readFast(*parser_, text, limits.maxDepth)) return {std::move(*value), {}};
     if (const auto error = scanStructure(text, limits.maxDepth)) return failure(text, *error);
 
     json value = json::parse(text, nullptr, /*allow_exceptions=*/false);

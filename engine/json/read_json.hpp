@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+namespace simdjson::dom {
+class parser;
+}
 
 namespace engine {
 
@@ -25,5 +30,20 @@ struct JsonReadResult {
 // The one entry point for outside JSON: strict RFC 8259 (no comments, no trailing
 // text, strings must be valid UTF-8). Never throws on bad input.
 JsonReadResult readJson(std::string_view text, const JsonLimits& limits = {});
+
+// Reads as readJson does, keeping its buffers from one text to the next: for many texts
+// in a row (a folder of content), gone with the reader rather than kept to the end.
+class JsonReader {
+public:
+    JsonReader();
+    ~JsonReader();
+    JsonReader(const JsonReader&) = delete;
+    JsonReader& operator=(const JsonReader&) = delete;
+
+    JsonReadResult read(std::string_view text, const JsonLimits& limits = {});
+
+private:
+    std::unique_ptr<simdjson::dom::parser> parser_;
+};
 
 }  // namespace engine

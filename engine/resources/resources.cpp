@@ -88,6 +88,7 @@ std::shared_ptr<Resources> Resources::loadFolder(const fs::path& root,
         if (it->is_regular_file()) files.push_back(it->path());
     std::sort(files.begin(), files.end());
 
+    JsonReader reader;
     for (const auto& file : files) {
         // The walk yields paths below `root`, so no look-up of the disk is needed.
         std::string relative = file.lexically_relative(root).generic_string();
@@ -95,7 +96,8 @@ std::shared_ptr<Resources> Resources::loadFolder(const fs::path& root,
         std::string path = relative.substr(0, relative.size() - ext.size());
         if (ext == ".json") {
             auto text = readFile(file);
-            auto parsed = text ? readJson(*text) : JsonReadResult{std::nullopt, "cannot be read"};
+            auto parsed =
+                text ? reader.read(*text) : JsonReadResult{std::nullopt, "cannot be read"};
             if (!parsed) {
                 errors.push_back(relative + ": " + parsed.error);
                 continue;
