@@ -203,6 +203,20 @@ wait 2
     EXPECT_EQ(r.sentCount("onReqOperate(4)"), 1);
 }
 
+// Left alone after the task's OK, a mission is lost when its clock runs out.
+TEST_F(MissionsTest, LeftAloneAMissionIsLostWhenItsClockRunsOut) {
+    struct Case {
+        int level;
+        const char* scene;
+        double clock;
+    };
+    for (const Case& c : {Case{1, "Level1", 70}, Case{9, "Level Shooting new 6", 90}}) {
+        SCOPED_TRACE(c.scene);
+        Played r = run(fromTheMap(c.level) + "wait " + std::to_string(c.clock + 2) + "\n");
+        expectTimedOut(r, c.scene, c.clock);
+    }
+}
+
 // The thug sleeps however close the player comes by a way round the wake-up
 // zone; walking into it wakes him, and he chases.
 TEST_F(MissionsTest, FiveTheThugSleepsUntilTheWakeUpZone) {
