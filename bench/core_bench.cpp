@@ -1,6 +1,8 @@
 // Frame cost of many objects, and instantiating a panel-sized template.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/field_codec.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/world/world.hpp"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace engine {
@@ -48,8 +49,8 @@ void FieldCodec<AnimatorState>::read(AnimatorState& out, const nlohmann::json& j
     if (out.length <= 0) ctx.error("state \"" + out.name + "\": a length is more than 0");
 }
 
-nlohmann::json FieldCodec<AnimatorState>::write(const AnimatorState& v) {
-    return {{"name", v.name}, {"layer", v.layer}, {"length", v.length}};
+void FieldCodec<AnimatorState>::write(const AnimatorState& v, nlohmann::json& out) {
+    out = {{"name", v.name}, {"layer", v.layer}, {"length", v.length}};
 }
 
 void FieldCodec<AnimatorTransition>::read(AnimatorTransition& out, const nlohmann::json& j,
@@ -76,7 +77,7 @@ void FieldCodec<AnimatorTransition>::read(AnimatorTransition& out, const nlohman
     }
 }
 
-nlohmann::json FieldCodec<AnimatorTransition>::write(const AnimatorTransition& v) {
+void FieldCodec<AnimatorTransition>::write(const AnimatorTransition& v, nlohmann::json& out) {
     nlohmann::json j = {{"layer", v.layer}, {"to", v.to}};
     if (!v.from.empty()) j["from"] = v.from;
     if (v.consumesTrigger) {
@@ -86,7 +87,7 @@ nlohmann::json FieldCodec<AnimatorTransition>::write(const AnimatorTransition& v
         j["equals"] = v.equals;
     }
     if (v.exitTime >= 0) j["exitTime"] = v.exitTime;
-    return j;
+    out = std::move(j);
 }
 
 }  // namespace engine

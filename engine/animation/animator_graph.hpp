@@ -35,13 +35,13 @@ struct AnimatorTransition {
 template <>
 struct FieldCodec<AnimatorState> {
     static void read(AnimatorState& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const AnimatorState& v);
+    static void write(const AnimatorState& v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<AnimatorTransition> {
     static void read(AnimatorTransition& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const AnimatorTransition& v);
+    static void write(const AnimatorTransition& v, nlohmann::json& out);
 };
 
 }  // namespace engine

@@ -4,8 +4,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace engine {
+
+nlohmann::json FieldInfo::write(const Component& component) const {
+    nlohmann::json value;
+    writeTo(component, value);
+    return value;
+}
 
 const FieldInfo* ClassInfo::field(std::string_view fieldName) const {
     for (const auto& f : fields)

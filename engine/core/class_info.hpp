@@ -20,7 +20,8 @@ namespace engine {
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
-    std::function<nlohmann::json(const Component&)> write;
+    std::function<void(const Component&, nlohmann::json&)> writeTo;
+    nlohmann::json write(const Component& component) const;  // the value `dump` shows
 };
 
 // A method callable by name, as the host, native code and button wiring do.
@@ -105,8 +106,8 @@ public:
                           [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
                               FieldCodec<M>::read(static_cast<T&>(c).*member, j, ctx);
                           },
-                          [member](const Component& c) {
-                              return FieldCodec<M>::write(static_cast<const T&>(c).*member);
+                          [member](const Component& c, nlohmann::json& out) {
+                              FieldCodec<M>::write(static_cast<const T&>(c).*member, out);
                           }});
         return *this;
     }
@@ -145,9 +146,9 @@ public:
                               FieldCodec<std::decay_t<V>>::read(value, j, ctx);
                               (self.*set)(value);
                           },
-                          [get](const Component& c) {
-                              return FieldCodec<std::decay_t<V>>::write(
-                                  (static_cast<const T&>(c).*get)());
+                          [get](const Component& c, nlohmann::json& out) {
+                              FieldCodec<std::decay_t<V>>::write((static_cast<const T&>(c).*get)(),
+                                                                 out);
                           }});
         return *this;
     }

@@ -1,6 +1,7 @@
 #include "engine/graphics/visual.hpp"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
@@ -74,8 +75,8 @@ void Visuals::remove(Visual& visual) {
     visuals_.pop_back();
 }
 
-nlohmann::json FieldCodec<Shape>::write(Shape v) {
-    return shapeName(v);
+void FieldCodec<Shape>::write(Shape v, nlohmann::json& out) {
+    out = shapeName(v);
 }
 
 }  // namespace engine

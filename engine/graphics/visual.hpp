@@ -23,7 +23,7 @@ std::optional<Shape> shapeNamed(std::string_view name);
 template <>
 struct FieldCodec<Shape> {
     static void read(Shape& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(Shape v);
+    static void write(Shape v, nlohmann::json& out);
 };
 
 // A flat-shaded shape drawn for its object. Headless it is only state, for a

@@ -149,11 +149,14 @@ std::shared_ptr<Resources> Resources::loadFolder(const fs::path& root,
     return resources;
 }
 
+Resources::Resources() = default;
+Resources::~Resources() = default;
+
 void Resources::addScene(std::string name, nlohmann::json data) {
-    scenes_[std::move(name)] = std::move(data);
+    scenes_[std::move(name)] = std::make_unique<const nlohmann::json>(std::move(data));
 }
 void Resources::addTemplate(std::string path, nlohmann::json data) {
-    templates_[std::move(path)] = std::move(data);
+    templates_[std::move(path)] = std::make_unique<const nlohmann::json>(std::move(data));
 }
 void Resources::addSprite(Sprite sprite) {
     sprites_[sprite.path] = std::move(sprite);
@@ -172,10 +175,12 @@ int Resources::buildIndex(std::string_view scene) const {
 }
 
 const nlohmann::json* Resources::scene(std::string_view name) const {
-    return lookup(scenes_, name);
+    auto data = lookup(scenes_, name);
+    return data ? data->get() : nullptr;
 }
 const nlohmann::json* Resources::templateData(std::string_view path) const {
-    return lookup(templates_, path);
+    auto data = lookup(templates_, path);
+    return data ? data->get() : nullptr;
 }
 const Sprite* Resources::sprite(std::string_view path) const {
     return lookup(sprites_, path);
@@ -239,17 +244,17 @@ void FieldCodec<TemplateRef>::read(TemplateRef& out, const nlohmann::json& j, Lo
     if (!ctx.resources().templateData(out.path)) ctx.error("no template \"" + out.path + "\"");
 }
 
-nlohmann::json FieldCodec<const Sprite*>::write(const Sprite* v) {
-    return v ? nlohmann::json(v->path) : nlohmann::json();
+void FieldCodec<const Sprite*>::write(const Sprite* v, nlohmann::json& out) {
+    out = v ? nlohmann::json(v->path) : nlohmann::json();
 }
-nlohmann::json FieldCodec<const AudioClip*>::write(const AudioClip* v) {
-    return v ? nlohmann::json(v->path) : nlohmann::json();
+void FieldCodec<const AudioClip*>::write(const AudioClip* v, nlohmann::json& out) {
+    out = v ? nlohmann::json(v->path) : nlohmann::json();
 }
-nlohmann::json FieldCodec<const TextAsset*>::write(const TextAsset* v) {
-    return v ? nlohmann::json(v->path) : nlohmann::json();
+void FieldCodec<const TextAsset*>::write(const TextAsset* v, nlohmann::json& out) {
+    out = v ? nlohmann::json(v->path) : nlohmann::json();
 }
-nlohmann::json FieldCodec<TemplateRef>::write(const TemplateRef& v) {
-    return v ? nlohmann::json(v.path) : nlohmann::json();
+void FieldCodec<TemplateRef>::write(const TemplateRef& v, nlohmann::json& out) {
+    out = v ? nlohmann::json(v.path) : nlohmann::json();
 }
 
 }  // namespace engine

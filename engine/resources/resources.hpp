@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +20,9 @@ namespace engine {
 // extension). Immutable once loaded, so game instances can share it.
 class Resources {
 public:
+    Resources();
+    ~Resources();
+
     // Reads a whole content folder. Every problem is reported as
     // "<file>: <what is wrong>"; a caller with errors must not start the game.
     static std::shared_ptr<Resources> loadFolder(const std::filesystem::path& root,
@@ -49,7 +52,8 @@ private:
     using ByPath = std::map<std::string, T, std::less<>>;
     std::filesystem::path root_;
     std::vector<std::string> buildList_;
-    ByPath<nlohmann::json> scenes_, templates_;
+    // Held apart, so that this header needs only the JSON library's declarations.
+    ByPath<std::unique_ptr<const nlohmann::json>> scenes_, templates_;
     ByPath<Sprite> sprites_;
     ByPath<AudioClip> clips_;
     ByPath<TextAsset> texts_;

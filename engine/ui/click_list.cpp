@@ -1,5 +1,7 @@
 #include "engine/ui/click_list.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/field_codec.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/log/log.hpp"
@@ -39,19 +41,19 @@ void FieldCodec<ClickEntry>::read(ClickEntry& out, const nlohmann::json& j, Load
     FieldCodec<Handle<GameObject>>::read(out.target, *target, ctx);
 }
 
-nlohmann::json FieldCodec<ClickEntry>::write(const ClickEntry& v) {
-    nlohmann::json j = {{"target", FieldCodec<Handle<GameObject>>::write(v.target)},
-                        {"method", v.method}};
-    if (v.argument) j["argument"] = *v.argument;
-    return j;
+void FieldCodec<ClickEntry>::write(const ClickEntry& v, nlohmann::json& out) {
+    out = nlohmann::json::object();
+    FieldCodec<Handle<GameObject>>::write(v.target, out["target"]);
+    out["method"] = v.method;
+    if (v.argument) out["argument"] = *v.argument;
 }
 
 void FieldCodec<ClickList>::read(ClickList& out, const nlohmann::json& j, LoadContext& ctx) {
     FieldCodec<std::vector<ClickEntry>>::read(out.entries, j, ctx);
 }
 
-nlohmann::json FieldCodec<ClickList>::write(const ClickList& v) {
-    return FieldCodec<std::vector<ClickEntry>>::write(v.entries);
+void FieldCodec<ClickList>::write(const ClickList& v, nlohmann::json& out) {
+    FieldCodec<std::vector<ClickEntry>>::write(v.entries, out);
 }
 
 }  // namespace engine

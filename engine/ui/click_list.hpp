@@ -45,14 +45,14 @@ private:
 template <>
 struct FieldCodec<ClickEntry> {
     static void read(ClickEntry& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const ClickEntry& v);
+    static void write(const ClickEntry& v, nlohmann::json& out);
 };
 
 // A list of entries; listeners added in code are not content.
 template <>
 struct FieldCodec<ClickList> {
     static void read(ClickList& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const ClickList& v);
+    static void write(const ClickList& v, nlohmann::json& out);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/shell/ui_manager.hpp"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/resources/resources.hpp"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/resources/resources.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/button.hpp"

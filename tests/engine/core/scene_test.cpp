@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/field_codec.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/world/world.hpp"
