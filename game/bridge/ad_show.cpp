@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
 #include "game/bridge/language_manager.hpp"
@@ -113,7 +115,7 @@ void AdShow::AdQuitFrom(engine::World& w, std::function<void()> action,
 void AdShow::AdIsOppo(engine::World& w, std::function<void()> action) {
     ClientIdeSystem::Control(
         w, ClientIde::ChannelInfo, [&w, action = std::move(action)](const ChannelObj& channel) {
-            w.log().info("initChannel: " + std::string(nameOf(channel.initChannel)));
+            treeOf(w).log().info("initChannel: " + std::string(nameOf(channel.initChannel)));
             if (channel.initChannel == Channel::oppo && action) action();
         });
 }
@@ -121,7 +123,8 @@ void AdShow::AdIsOppo(engine::World& w, std::function<void()> action) {
 int AdShow::AdDayDiff(engine::World& w, const engine::LocalDateTime& start,
                       const engine::LocalDateTime& end) {
     auto days = static_cast<int>(end.dayNumber() - start.dayNumber());
-    w.log().info(calendarDate(end) + "-" + calendarDate(start) + "=" + std::to_string(days));
+    treeOf(w).log().info(calendarDate(end) + "-" + calendarDate(start) + "=" +
+                         std::to_string(days));
     return days;
 }
 

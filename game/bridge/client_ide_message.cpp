@@ -4,8 +4,10 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/json/read_json.hpp"
-#include "engine/world/world.hpp"
+#include "engine/log/log.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
 #include "game/bridge/forward.hpp"
@@ -48,21 +50,21 @@ void ClientIdeMessage::describe(engine::ClassBuilder<ClientIdeMessage>& c) {
 }
 
 ClientIdeMessage* ClientIdeMessage::Instance(engine::World& world) {
-    return world.service<ReceiverInstance>().receiver.get();
+    return treeOf(world).service<ReceiverInstance>().receiver.get();
 }
 
 void ClientIdeMessage::awake() {
-    auto& instance = world().service<ReceiverInstance>().receiver;
+    auto& instance = tree().service<ReceiverInstance>().receiver;
     if (instance && instance.get() != this) {
         log().info("销毁自身");
         // Destruction waits for the end of the frame; disabled, senders skip it until then.
         setEnabled(false);
-        world().destroy(&gameObject());
+        tree().destroy(&gameObject());
         return;
     }
     log().info("赋值自身instance");
     instance = this;
-    world().dontDestroyOnLoad(gameObject());
+    tree().dontDestroyOnLoad(gameObject());
     channel_ = ChannelObj{};
     ClientIdeSystem::Control(world(), ClientIde::Ready);
 }

@@ -1,6 +1,9 @@
 #include "game/bridge/client_ide_system.hpp"
 
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/host/host.hpp"
+#include "engine/log/log.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_message.hpp"
 
@@ -13,8 +16,8 @@ constexpr std::string_view kYellow = "<color=#fbff00> ============== Cell: ";
 
 void logSend(engine::World& w, std::string_view opening, std::string_view name,
              std::string_view parameter) {
-    w.log().info(std::string(opening) + std::string(name) + " , parame: " + std::string(parameter) +
-                 " ============ </color>");
+    treeOf(w).log().info(std::string(opening) + std::string(name) +
+                         " , parame: " + std::string(parameter) + " ============ </color>");
 }
 
 std::string testName(std::string_view name, Test test) {
@@ -23,10 +26,10 @@ std::string testName(std::string_view name, Test test) {
 
 // Answers come back through the receiver; without one the request cannot be kept.
 ClientIdeMessage* receiverFor(engine::World& w, std::string_view name) {
-    auto* receiver = w.findObjectOfType<ClientIdeMessage>();
+    auto* receiver = treeOf(w).findObjectOfType<ClientIdeMessage>();
     if (!receiver)
-        w.log().warning("ClientIdeSystem: no ClientIdeMessage, \"" + std::string(name) +
-                        "\" not sent");
+        treeOf(w).log().warning("ClientIdeSystem: no ClientIdeMessage, \"" + std::string(name) +
+                                "\" not sent");
     return receiver;
 }
 
@@ -121,7 +124,7 @@ void ClientIdeSystem::IS_VESKA_AB_PATH(engine::World& w, std::string_view name,
 
 void ClientIdeSystem::ClientCell(engine::World& w, std::string_view name,
                                  std::string_view parameter) {
-    w.host().call(name, parameter);
+    hostOf(w).call(name, parameter);
 }
 
 }  // namespace game

@@ -2,14 +2,16 @@
 
 #include <string>
 
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
+#include "engine/world/world_access.hpp"
 
 namespace game {
 
 bool forward(engine::World& world, ClassName className, std::string_view method,
              std::string_view text) {
     engine::Component* target = nullptr;
-    world.findFirst([&](engine::GameObject& o) {
+    treeOf(world).findFirst([&](engine::GameObject& o) {
         target = o.getComponent(className.str());
         return target != nullptr;
     });
@@ -17,8 +19,8 @@ bool forward(engine::World& world, ClassName className, std::string_view method,
     if (const engine::MethodInfo* m = target->classInfo().method(method))
         m->call(*target, text);
     else
-        world.log().warning(std::string(className.str()) + " has no method \"" +
-                            std::string(method) + "\"");
+        treeOf(world).log().warning(std::string(className.str()) + " has no method \"" +
+                                    std::string(method) + "\"");
     return true;
 }
 

@@ -4,8 +4,13 @@
 #include <charconv>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/host/host.hpp"
+#include "engine/log/log.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/time/time.hpp"
 #include "engine/web/url.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/forward.hpp"
 #include "game/missions/game_state.hpp"
 #include "game/missions/mission_result.hpp"
@@ -94,12 +99,12 @@ void GameControl::awake() {
 void GameControl::start() {
     if (runPageActions(world(), "ingamepage", 1))
         forward(world(), Called::PlusButtonsAPIExample, "HideButtons");
-    if (auto* traffic = world().findObjectOfType<kit::TrafficController>())
+    if (auto* traffic = tree().findObjectOfType<kit::TrafficController>())
         vehicleCamera = traffic->vehicleCamera;
 }
 
 void GameControl::update() {
-    drivingTimer = std::max(0.f, drivingTimer - float(world().time().deltaTime()));
+    drivingTimer = std::max(0.f, drivingTimer - float(tree().time().deltaTime()));
     // Only the controls that apply: on foot or at the wheel, touch or keyboard.
     if (kit::HudState now = kit::HudState::of(world()); now != hudState_) {
         hudState_ = now;
@@ -193,7 +198,7 @@ void GameControl::No() {
 
 void GameControl::Yes() {
     setTimeScale(1);
-    world().loadScene("LevelSelection");
+    loadScene(world(), "LevelSelection");
 }
 
 void GameControl::TaskOk() {
@@ -211,7 +216,7 @@ void GameControl::NextBt() {
     click();
     advanceUnlock();
     log().info("NextLevel");
-    world().loadScene("LevelSelection");
+    loadScene(world(), "LevelSelection");
     setTimeScale(1);
 }
 
@@ -220,14 +225,14 @@ void GameControl::BeerBoxNext() {
     setTimeScale(1);
     log().info("1st Level NextLevel");
     advanceUnlock();
-    world().loadScene("LevelSelection");
+    loadScene(world(), "LevelSelection");
 }
 
 void GameControl::Menu() {
     setTimeScale(1);
     advanceUnlock();
     log().info("Menu");
-    world().loadScene("Menu");
+    loadScene(world(), "Menu");
 }
 
 void GameControl::retry() {
@@ -235,7 +240,7 @@ void GameControl::retry() {
     Timer::levelfailedz(world()) = false;
     setTimeScale(1);
     log().info("retry");
-    world().loadScene(world().activeScene().buildIndex());
+    loadScene(world(), tree().activeScene().buildIndex());
 }
 
 void GameControl::LevelFail() {
@@ -249,14 +254,14 @@ void GameControl::ShowAd() {
 void GameControl::Rate() {
     click();
     log().info("Rate");
-    world().host().openURL(
+    hostOf(world()).openURL(
         storeSite + "/store/apps/details?id=" + engine::percentEncoded(packageId) + "&hl=en");
 }
 
 void GameControl::Mg() {
     click();
     log().info("Moregames");
-    world().host().openURL("market://search?q=pub:" + engine::percentEncoded(publisherName));
+    hostOf(world()).openURL("market://search?q=pub:" + engine::percentEncoded(publisherName));
 }
 
 void GameControl::LCShare() {
@@ -273,7 +278,7 @@ void GameControl::click() {
 }
 
 void GameControl::advanceUnlock() {
-    engine::SettingsStore& store = world().settings();
+    engine::SettingsStore& store = settingsOf(world());
     int unlocked = store.getInt(MissionKeys::LevelUnlock, 0);
     if (store.getInt(kLevelClick, 0) != unlocked) return;
     store.setInt(MissionKeys::LevelUnlock, unlocked + 1);
@@ -282,7 +287,7 @@ void GameControl::advanceUnlock() {
 }
 
 void GameControl::setTimeScale(float scale) {
-    world().time().setTimeScale(scale);
+    tree().time().setTimeScale(scale);
 }
 
 }  // namespace game

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/world/world.hpp"
+#include "engine/time/time.hpp"
 #include "game/missions/mission_result.hpp"
 #include "game/missions/page_actions.hpp"
 #include "game/missions/scene_objects.hpp"
@@ -112,7 +114,7 @@ void enemycheck::ShowAd() {
 }
 
 void enemycheck::tim() {
-    world().time().setTimeScale(0);
+    tree().time().setTimeScale(0);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #include "game/missions/score.hpp"
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/shell/brawn_manager.hpp"
 
 namespace game {
@@ -11,7 +12,7 @@ void score::describe(engine::ClassBuilder<score>& c) {
 }
 
 void score::awake() {
-    Score = world().settings().getInt(BrawnManager::CoinsPPName, 0);
+    Score = settingsOf(world()).getInt(BrawnManager::CoinsPPName, 0);
     sc();
 }
 

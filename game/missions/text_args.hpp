@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/component.hpp"
+#include "engine/log/log.hpp"
 
 namespace game {
 

@@ -5,7 +5,10 @@
 #include <cstdio>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
+#include "engine/time/time.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/missions/game_control.hpp"
 #include "game/missions/text_args.hpp"
@@ -34,7 +37,7 @@ void Timer::describe(engine::ClassBuilder<Timer>& c) {
 }
 
 bool& Timer::levelfailedz(engine::World& world) {
-    return world.service<ClockFailure>().raised;
+    return treeOf(world).service<ClockFailure>().raised;
 }
 
 std::string Timer::label(float minutes, float seconds) {
@@ -72,7 +75,7 @@ void Timer::start() {
 
 void Timer::update() {
     if (!stop) {
-        timeLeft -= float(world().time().deltaTime());
+        timeLeft -= float(tree().time().deltaTime());
         if (!split()) stop = true;
     }
     if (timeLeft <= 0 && Timerbool) {

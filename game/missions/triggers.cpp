@@ -3,8 +3,12 @@
 #include <utility>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/world/world.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/time/time.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/missions/fader.hpp"
 #include "game/missions/game_state.hpp"
 #include "game/missions/mission_result.hpp"
@@ -56,7 +60,7 @@ void Triggers::onTriggerEnter(engine::Collider& other) {
     const engine::GameObject& entering = other.gameObject();
     if (entering.name() == "tolvek") {
         log().info("tolvek");
-        world().settings().setInt(MissionKeys::ActivateEnemy, 1);
+        settingsOf(world()).setInt(MissionKeys::ActivateEnemy, 1);
     }
     if (entering.compareTag("BeerBoxTrigger")) {
         log().info("Beer Box Collected");
@@ -91,7 +95,7 @@ void Triggers::LevelComplete() {
 }
 
 void Triggers::timeq() {
-    world().time().setTimeScale(0);
+    tree().time().setTimeScale(0);
 }
 
 void Triggers::PoliceReached() {

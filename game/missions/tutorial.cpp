@@ -1,7 +1,9 @@
 #include "game/missions/tutorial.hpp"
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/log/log.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/missions/game_state.hpp"
 #include "game/missions/scene_objects.hpp"
@@ -51,8 +53,8 @@ void tutorial::TOlvek() {
     log().info("tolvek");
     show(Box);
     BrawnManager::Instance(world()).AddCoins(kReward);
-    world().settings().setInt(MissionKeys::CanTutorial, 1);
-    world().settings().flush();
+    settingsOf(world()).setInt(MissionKeys::CanTutorial, 1);
+    settingsOf(world()).flush();
 }
 
 void tutorial::textz() {
@@ -60,7 +62,7 @@ void tutorial::textz() {
 }
 
 void tutorial::levelload() {
-    if (world().settings().getInt(kLevelClick, 0) == 1) world().loadScene("Level1");
+    if (settingsOf(world()).getInt(kLevelClick, 0) == 1) loadScene(world(), "Level1");
 }
 
 void tutorial::setPageShown(int page, bool shown) {

@@ -1,7 +1,6 @@
 #include "game/panels/game_panel.hpp"
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
 #include "game/panels/pause_panel.hpp"
 #include "game/shell/button_click.hpp"
 #include "game/shell/ui_manager.hpp"

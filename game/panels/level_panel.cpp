@@ -3,7 +3,9 @@
 #include <charconv>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/log/log.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/panels/main_panel.hpp"
@@ -75,16 +77,16 @@ void LevelPanel::GetClickLevelID(int levelID) {
         return;
     }
     // The level chosen first: the wallet's flush then keeps both in one sync.
-    w.settings().setInt(kLevelClick, levelID);
+    settingsOf(w).setInt(kLevelClick, levelID);
     wallet.setBrawns(wallet.Brawns() - 1);
     wallet.tempLevelId = levelID;
     ui.ShowPanel<LoadPanel>();
     ui.HidePanel<MainPanel>();
     ui.HidePanel<LevelPanel>();
-    w.leaveScene();
+    leaveScene(w);
     if (LoadPanel* load = ui.GetPanel<LoadPanel>())
         load->GoMain([&w] {
-            w.loadScene("LoadScene");
+            loadScene(w, "LoadScene");
             playSound(w, kButtonSound);
         });
 }

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/channel.hpp"
 #include "game/bridge/client_ide.hpp"
@@ -46,7 +47,7 @@ void MainPanel::describe(engine::ClassBuilder<MainPanel>& c) {
 void MainPanel::Init() {
     engine::World& w = world();
     auto& wallet = BrawnManager::Instance(w);
-    if (w.settings().getInt(kFirstStart, 0) == 0) wallet.applyFirstStartValues();
+    if (settingsOf(w).getInt(kFirstStart, 0) == 0) wallet.applyFirstStartValues();
 
     ClientIdeSystem::Control(w, ClientIde::ChannelInfo,
                              [self = engine::Handle<MainPanel>(this)](const ChannelObj& ch) {

@@ -1,6 +1,8 @@
 #include "game/panels/mission_exit.hpp"
 
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/time/time.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/panels/game_panel.hpp"
 #include "game/shell/brawn_manager.hpp"
@@ -15,15 +17,15 @@ namespace {
 void arrive(engine::World& w, Exit exit) {
     switch (exit) {
         case Exit::Mission:
-            w.loadScene("LoadScene");
+            loadScene(w, "LoadScene");
             AdShow::AdInGame(w);
             break;
         case Exit::Reload:
-            w.loadScene(w.activeScene().name());
+            loadScene(w, treeOf(w).activeScene().name());
             AdShow::AdInGame(w);
             break;
         case Exit::Menu:
-            w.loadScene("Menu");
+            loadScene(w, "Menu");
             AdShow::AdHome(w);
             break;
     }
@@ -33,7 +35,7 @@ void arrive(engine::World& w, Exit exit) {
 
 void leaveMission(BasePanel& from, Exit exit, const std::function<void()>& prepare) {
     engine::World& w = from.world();
-    w.time().setTimeScale(1.f);
+    treeOf(w).time().setTimeScale(1.f);
     auto& ui = UIManager::Instance(w);
     if (exit != Exit::Menu) {
         auto& wallet = BrawnManager::Instance(w);
@@ -47,7 +49,7 @@ void leaveMission(BasePanel& from, Exit exit, const std::function<void()>& prepa
     ui.ShowPanel<LoadPanel>();
     ui.HidePanel(from.className());
     ui.HidePanel<GamePanel>();
-    w.leaveScene();
+    leaveScene(w);
     if (LoadPanel* load = ui.GetPanel<LoadPanel>()) load->GoMain([&w, exit] { arrive(w, exit); });
 }
 

@@ -1,7 +1,8 @@
 #include "game/panels/pause_panel.hpp"
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/time/time.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/panels/mission_exit.hpp"
 #include "game/shell/button_click.hpp"
@@ -27,7 +28,7 @@ void PausePanel::Init() {
 
 void PausePanel::ShowPanel() {
     BasePanel::ShowPanel();
-    world().time().setTimeScale(0.f);
+    tree().time().setTimeScale(0.f);
     AdShow::AdPause(world());
 }
 
@@ -35,7 +36,7 @@ void PausePanel::ShowPanel() {
 // time and would never end otherwise.
 void PausePanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    world().time().setTimeScale(1.f);
+    tree().time().setTimeScale(1.f);
     AdShow::AdInGame(world());
 }
 

@@ -1,7 +1,10 @@
 #include "game/panels/result_panels.hpp"
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/time/time.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
@@ -24,7 +27,7 @@ constexpr int kLostOperation = 4;
 
 // What both result panels do as they appear, besides their fade and ad point.
 void announce(engine::World& w, const char* sound, int operation) {
-    w.time().setTimeScale(0.f);
+    treeOf(w).time().setTimeScale(0.f);
     playSound(w, sound);
     ClientIdeSystem::Control(w, ClientIde::ReqOperate, operation);
 }
@@ -46,7 +49,7 @@ void WinPanel::Init() {
     onClick(restartBtn, [this] { Restart(); });
     onClick(homeBtn, [this] { GoHome(); });
     auto& wallet = BrawnManager::Instance(world());
-    bool lastMissionWon = wallet.Levels() > 9 && world().settings().getInt(kLevelClick, 0) > 9;
+    bool lastMissionWon = wallet.Levels() > 9 && settingsOf(world()).getInt(kLevelClick, 0) > 9;
     if (!lastMissionWon) return;
     if (nextBtn) nextBtn->gameObject().setActive(false);
     wallet.tempLevelId = 1;
@@ -69,9 +72,9 @@ void WinPanel::Next() {
         auto& wallet = BrawnManager::Instance(w);
         wallet.NextLevel();
         wallet.tempLevelId = wallet.Levels();
-        w.settings().addInt(MissionKeys::LevelUnlock, 1);
-        w.settings().addInt(kLevelClick, 1);
-        w.settings().flush();
+        settingsOf(w).addInt(MissionKeys::LevelUnlock, 1);
+        settingsOf(w).addInt(kLevelClick, 1);
+        settingsOf(w).flush();
     });
 }
 

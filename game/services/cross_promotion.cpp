@@ -1,11 +1,15 @@
 #include <string>
 
+#include "engine/core/scene_tree.hpp"
+#include "engine/host/host.hpp"
+#include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/settings/settings_store.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/web/picture_sprite.hpp"
 #include "engine/web/url.hpp"
 #include "engine/web/web_awaiter.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/services/config_document.hpp"
 #include "game/services/game_configs.hpp"
 #include "game/services/plus_buttons.hpp"
@@ -27,7 +31,7 @@ constexpr const char* kInstalling = "IsGameInstalling";
 constexpr const char* kClaimReferrer = "&referrer=Korbex2016_2lives";
 
 std::string claimLink(engine::World& world) {
-    return ZadaRudozez2015::getLinkToUrl(world, world.settings().getString(kClaiming, "")) +
+    return ZadaRudozez2015::getLinkToUrl(world, settingsOf(world).getString(kClaiming, "")) +
            kClaimReferrer;
 }
 
@@ -117,7 +121,7 @@ void ZadaRudozez2015::readRatingOffer(const ConfigDocument& doc) {
 
 engine::Routine ZadaRudozez2015::loadMgImage(std::size_t index) {
     std::string url = state().allMoregamesImgData[index];
-    engine::WebResult result = co_await engine::webGet(world().web(), url, picture());
+    engine::WebResult result = co_await engine::webGet(webOf(world()), url, picture());
     if (!result.ok || !result.picture) co_return;
     // Two games with one picture keep the download that finished first.
     state().MoreGameImages.try_emplace(url, engine::spriteOf(url, std::move(*result.picture)));
@@ -125,7 +129,7 @@ engine::Routine ZadaRudozez2015::loadMgImage(std::size_t index) {
 
 engine::Routine ZadaRudozez2015::DownloadGameImage() {
     std::string url = state().DownLoadFreegameImg.value_or("");
-    engine::WebResult result = co_await engine::webGet(world().web(), url, picture());
+    engine::WebResult result = co_await engine::webGet(webOf(world()), url, picture());
     if (result.ok && result.picture)
         state().FreeDownloaadGamePic = engine::spriteOf(url, std::move(*result.picture));
 }
@@ -154,9 +158,9 @@ void ZadaRudozez2015::refreshNewGameData(engine::World& world) {
     Statics& s = statics(world);
     s.newGamePic = nullptr;
     s.currenGame = "";
-    std::string choice = world.settings().getString(kClaiming, "");
+    std::string choice = settingsOf(world).getString(kClaiming, "");
     if (choice.empty()) {
-        std::string offered = world.settings().getString(kOffered, "");
+        std::string offered = settingsOf(world).getString(kOffered, "");
         for (const std::string& id : s.allgamesData)
             if (!id.empty() && offered.find(id) == std::string::npos) {
                 choice = id;
@@ -166,13 +170,13 @@ void ZadaRudozez2015::refreshNewGameData(engine::World& world) {
     }
     s.currenGame = choice;
     std::string url = getPngUrl(world, choice);
-    world.log().info("new game picture: " + url);
+    treeOf(world).log().info("new game picture: " + url);
     if (ZadaRudozez2015* live = s.mee.get()) live->startRoutine(live->loadImage(url));
 }
 
 engine::Routine ZadaRudozez2015::loadImage(std::string url) {
     std::string game = state().currenGame;
-    engine::WebResult result = co_await engine::webGet(world().web(), url, picture());
+    engine::WebResult result = co_await engine::webGet(webOf(world()), url, picture());
     if (!result.ok || !result.picture) {
         log().warning("new game picture failed: " + result.error);
         co_return;
@@ -184,17 +188,17 @@ engine::Routine ZadaRudozez2015::loadImage(std::string url) {
 
 void ZadaRudozez2015::downLoadNewGame(engine::World& world) {
     Statics& s = statics(world);
-    auto& store = world.settings();
+    auto& store = settingsOf(world);
     store.setString(kClaiming, s.currenGame);
     store.setString(kOffered, store.getString(kOffered, "") + "_" + s.currenGame);
     store.flush();
     toast(world, "Come back and Claim after installed the game");
-    world.host().openURL(claimLink(world));
+    hostOf(world).openURL(claimLink(world));
 }
 
 bool ZadaRudozez2015::cliamNow(engine::World& world) {
     Statics& s = statics(world);
-    auto& store = world.settings();
+    auto& store = settingsOf(world);
     s.currenGame = store.getString(kClaiming, "");
     if (s.currenGame.empty() || !gameConfigs::isGameInstalled(world, s.currenGame)) {
         toast(world, "Install Game to claim Lives.");
@@ -213,7 +217,7 @@ bool ZadaRudozez2015::cliamNow(engine::World& world) {
 
 // Opens the store page of the pending claim again.
 void ZadaRudozez2015::trythis() {
-    world().host().openURL(claimLink(world()));
+    hostOf(world()).openURL(claimLink(world()));
 }
 
 void ZadaRudozez2015::OnPopupClicked(std::string_view answer) {
@@ -223,19 +227,19 @@ void ZadaRudozez2015::OnPopupClicked(std::string_view answer) {
         return;
     }
     s.IsFreeCashPopupOpened = false;
-    int index = world().settings().getInt(kFreeCashIndex, 0);
+    int index = settingsOf(world()).getInt(kFreeCashIndex, 0);
     if (index < 0 || std::size_t(index) >= s.FreeCashGames.size()) return;
     const std::string id = s.FreeCashGames[std::size_t(index)];
-    world().settings().setString(kInstalling, id);
-    world().settings().flush();
+    settingsOf(world()).setString(kInstalling, id);
+    settingsOf(world()).flush();
     s.DownloadFreeCashGame.emit();
-    world().host().openURL(getLinkToUrl(world(), id));
+    hostOf(world()).openURL(getLinkToUrl(world(), id));
 }
 
 void ZadaRudozez2015::moreGames(engine::World& world) {
     const std::string& link = gameConfigs::statics(world).MoreAdClickLink;
-    world.log().info("more games: " + link);
-    if (!link.empty()) world.host().openURL(link);
+    treeOf(world).log().info("more games: " + link);
+    if (!link.empty()) hostOf(world).openURL(link);
 }
 
 }  // namespace game

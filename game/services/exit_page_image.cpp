@@ -4,12 +4,15 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/host/host.hpp"
+#include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/web/picture_sprite.hpp"
 #include "engine/web/web_awaiter.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/services/config_document.hpp"
 #include "game/services/game_configs.hpp"
 #include "game/services/values.hpp"
@@ -43,7 +46,7 @@ void ExitPageImage::describe(engine::ClassBuilder<ExitPageImage>& c) {
 }
 
 ExitPageImage::Statics& ExitPageImage::statics(engine::World& world) {
-    return world.service<Statics>();
+    return treeOf(world).service<Statics>();
 }
 
 void ExitPageImage::awake() {
@@ -67,7 +70,8 @@ void ExitPageImage::init() {
 engine::Routine ExitPageImage::download() {
     std::string url = statics(world()).linkToTryMeImageLink;
     log().info("exit picture: " + url);
-    engine::WebResult result = co_await engine::webGet(world().web(), url, {.decodePicture = true});
+    engine::WebResult result =
+        co_await engine::webGet(webOf(world()), url, {.decodePicture = true});
     if (!result.ok || !result.picture) {
         gameObject().setActive(false);
         co_return;
@@ -85,9 +89,9 @@ void ExitPageImage::AfterClick() {
     if (!promotion || characterCount(statics(world()).linkToTryMe) < 3) return;
     const std::string& link = (*promotion)["linkto"];
     log().info("exit promotion opened: " + link);
-    if (engine::GameObject* scroller = world().find("H_Scroller"))
+    if (engine::GameObject* scroller = tree().find("H_Scroller"))
         scroller->sendMessage("pluginAnalytics", "exitpromo");
-    world().host().openURL(link);
+    hostOf(world()).openURL(link);
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/services/game_configs.hpp"
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/services/values.hpp"
 
 namespace game {
@@ -34,7 +36,7 @@ void gameConfigs::describe(engine::ClassBuilder<gameConfigs>& c) {
 }
 
 gameConfigs::Statics& gameConfigs::statics(engine::World& world) {
-    return world.service<Statics>();
+    return treeOf(world).service<Statics>();
 }
 
 gameConfigs* gameConfigs::mee(engine::World& world) {

@@ -1,7 +1,10 @@
 #include "game/services/gs_config.hpp"
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/services/service_settings.hpp"
 #include "game/services/values.hpp"
 
@@ -23,7 +26,7 @@ GSConfig::Statics::Statics(engine::World& world) {
 }
 
 GSConfig::Statics& GSConfig::statics(engine::World& world) {
-    return world.service<Statics>();
+    return treeOf(world).service<Statics>();
 }
 
 void GSConfig::awake() {
@@ -33,7 +36,7 @@ void GSConfig::awake() {
 void GSConfig::start() {
     Statics& s = statics(world());
     log().info(std::to_string(s.objCollectList.size()));
-    auto& store = world().settings();
+    auto& store = settingsOf(world());
     std::vector<int> stored = readStoredIntArray(store.getString(kCountersKey, ""));
     if (!stored.empty()) {
         s.objCollectList = std::move(stored);

@@ -4,7 +4,10 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/host/host.hpp"
 #include "engine/json/read_json.hpp"
+#include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -12,7 +15,7 @@
 #include "engine/web/picture_sprite.hpp"
 #include "engine/web/url.hpp"
 #include "engine/web/web_client.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/services/android_calls.hpp"
 #include "game/services/game_configs.hpp"
 #include "game/services/values.hpp"
@@ -65,7 +68,7 @@ void ImageLoader::describe(engine::ClassBuilder<ImageLoader>& c) {
 }
 
 ImageLoader* ImageLoader::mee(engine::World& world) {
-    return world.service<LiveImageLoader>().mee.get();
+    return treeOf(world).service<LiveImageLoader>().mee.get();
 }
 
 void ImageLoader::awake() {
@@ -74,11 +77,11 @@ void ImageLoader::awake() {
 }
 
 void ImageLoader::start() {
-    world().service<LiveImageLoader>().mee = this;
+    tree().service<LiveImageLoader>().mee = this;
     gameConfigs::statics(world()).gamePackageID = gamePackageName;
     if (!closeBtn) {
         log().warning("Hello...Pls add Close button image to the CloseBtn style in ImageLoader");
-        world().host().call(AndroidCall::developerMessage, "Check: Close Button In ImageLoader.");
+        hostOf(world()).call(AndroidCall::developerMessage, "Check: Close Button In ImageLoader.");
     }
     engine::Handle<ImageLoader> self = this;
     if (closeButton)
@@ -93,7 +96,7 @@ void ImageLoader::start() {
 }
 
 void ImageLoader::onDestroy() {
-    if (www2) world().web().cancel(www2);
+    if (www2) webOf(world()).cancel(www2);
 }
 
 void ImageLoader::loadImageForMenuAd(std::string_view menuAdVal, std::string_view imageToLoad) {
@@ -107,10 +110,10 @@ void ImageLoader::loadImageForMenuAd(std::string_view menuAdVal, std::string_vie
     isShowingMenuAd = true;
     std::string url(imageToLoad);
     engine::Handle<ImageLoader> self = this;
-    www2 = world().web().get(url, {.decodePicture = true},
-                             [self, url](const engine::WebResult& result) {
-                                 if (self) self->downloaded(result, url);
-                             });
+    www2 = webOf(world()).get(url, {.decodePicture = true},
+                              [self, url](const engine::WebResult& result) {
+                                  if (self) self->downloaded(result, url);
+                              });
 }
 
 void ImageLoader::downloaded(const engine::WebResult& result, const std::string& url) {
@@ -119,7 +122,7 @@ void ImageLoader::downloaded(const engine::WebResult& result, const std::string&
         return loadmenusomedelay();
     }
     picture_ = engine::spriteOf(url, std::move(*result.picture));
-    engine::GameObject* marker = world().createObject("menuImg");
+    engine::GameObject* marker = tree().createObject("menuImg");
     marker->transform().setPosition({0.f, 0.f, 11.f});
     marker->transform().setLocalScale(glm::vec3(0.f));
     menuImg = marker;
@@ -131,7 +134,7 @@ void ImageLoader::downloaded(const engine::WebResult& result, const std::string&
 
 void ImageLoader::update() {
     if (!isShowingMenuAd || AsyncOperationObj || !www2 || !ProgressBar) return;
-    float progress = std::clamp(world().web().progress(www2), 0.f, 1.f);
+    float progress = std::clamp(webOf(world()).progress(www2), 0.f, 1.f);
     ProgressBar->transform().setLocalScale(
         {progress, progressBarLocalScale.y, progressBarLocalScale.z});
 }
@@ -141,7 +144,7 @@ void ImageLoader::lateUpdate() {
     if (!menuImg || !closeButton) return;
     engine::RectTransform* rect = closeButton->gameObject().rect();
     if (!rect) return;
-    int width = static_cast<int>(world().service<engine::UiScreen>().size().x);
+    int width = static_cast<int>(tree().service<engine::UiScreen>().size().x);
     glm::ivec4 box = closeButtonRect(width, closeButtonIsLeftSide);
     rect->anchorMin = rect->anchorMax = {0.f, 1.f};
     rect->pivot = {0.f, 1.f};
@@ -155,7 +158,7 @@ glm::ivec4 ImageLoader::closeButtonRect(int screenWidth, bool leftSide) {
 }
 
 void ImageLoader::closeAd() {
-    if (menuImg) world().destroy(menuImg.get());
+    if (menuImg) tree().destroy(menuImg.get());
     menuImg = nullptr;
     if (adView) adView->setActive(false);
     setEnabled(false);
@@ -180,7 +183,7 @@ void ImageLoader::tapThrough() {
         facade->clickstorePHP(clickTarget(link), "menuad");
     if (link.find("referrer") == std::string::npos)
         link += "&referrer=" + engine::percentEncoded(gamePackageName) + "_menuad";
-    world().host().openURL(link);
+    hostOf(world()).openURL(link);
     loadmenusomedelay();
 }
 
@@ -197,7 +200,7 @@ void ImageLoader::loadmenusomedelay() {
     if (gameConfigs* facade = gameConfigs::mee(world())) facade->showAsyncLoader();
     gameConfigs::statics(world()).LoadedNextScene = true;
     AsyncOperationObj = true;
-    world().loadScene(menuLevelName);
+    loadScene(world(), menuLevelName);
 }
 
 }  // namespace game

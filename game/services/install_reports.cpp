@@ -1,8 +1,10 @@
 #include <string>
 
+#include "engine/log/log.hpp"
+#include "engine/settings/settings_store.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/web/web_awaiter.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/services/game_configs.hpp"
 #include "game/services/report_urls.hpp"
 #include "game/services/service_settings.hpp"
@@ -22,7 +24,7 @@ constexpr const char* kSentRef = "sentref";  // the referrer waiting to be repor
 void ZadaRudozez2015::myreferrer(std::string_view ref) {
     if (processingRef) return;
     processingRef = true;
-    auto& store = world().settings();
+    auto& store = settingsOf(world());
     std::string sent = store.getString(kSentRef, "no");
     if (sent == "yes") return;
     if (characterCount(ref) >= 3) {
@@ -38,11 +40,11 @@ void ZadaRudozez2015::myreferrer(std::string_view ref) {
 engine::Routine ZadaRudozez2015::reportReferrer(std::string referrer) {
     std::string url = referrerReportUrl(ServiceSettings::of(world()).downloadTracking, referrer,
                                         gameConfigs::statics(world()).gamePackageID);
-    engine::WebResult result = co_await engine::webGet(world().web(), url);
+    engine::WebResult result = co_await engine::webGet(webOf(world()), url);
     processingRef = false;
     if (result.ok) {
-        world().settings().setString(kSentRef, "yes");
-        world().settings().flush();
+        settingsOf(world()).setString(kSentRef, "yes");
+        settingsOf(world()).flush();
         log().info("referrer reported: " + referrer);
     } else {
         log().warning("referrer report failed: " + result.error);
@@ -62,7 +64,7 @@ engine::Routine ZadaRudozez2015::reportEmail(std::string mail) {
     gameConfigs* facade = gameConfigs::mee(world());
     std::string url = emailReportUrl(ServiceSettings::of(world()).emailCollection, mail,
                                      facade ? facade->gameXML_ID : 0);
-    engine::WebResult result = co_await engine::webGet(world().web(), url);
+    engine::WebResult result = co_await engine::webGet(webOf(world()), url);
     if (result.ok) log().info("e-mail reported");
 }
 

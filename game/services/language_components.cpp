@@ -8,7 +8,6 @@
 #include "engine/resources/resources.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/world/world.hpp"
 
 namespace game {
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
 
@@ -14,7 +15,7 @@ void LocalGameConfigs::describe(engine::ClassBuilder<LocalGameConfigs>& c) {
 
 void LocalGameConfigs::awake() {
     registerAsMee();
-    world().dontDestroyOnLoad(gameObject());
+    tree().dontDestroyOnLoad(gameObject());
 }
 
 void LocalGameConfigs::xmlparseNSetData(std::string_view document) {

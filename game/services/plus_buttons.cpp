@@ -2,8 +2,10 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
 #include "engine/web/url.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/missions/text_args.hpp"
 #include "game/services/game_configs.hpp"
 #include "game/services/service_settings.hpp"
@@ -28,11 +30,11 @@ void PlusButtonsAPIExample::describe(engine::ClassBuilder<PlusButtonsAPIExample>
 }
 
 PlusButtonsAPIExample* PlusButtonsAPIExample::mee(engine::World& world) {
-    return world.service<PlusButtonsState>().mee.get();
+    return treeOf(world).service<PlusButtonsState>().mee.get();
 }
 
 bool& PlusButtonsAPIExample::isHidden(engine::World& world) {
-    return world.service<PlusButtonsState>().isHidden;
+    return treeOf(world).service<PlusButtonsState>().isHidden;
 }
 
 void PlusButtonsAPIExample::awake() {
@@ -40,7 +42,7 @@ void PlusButtonsAPIExample::awake() {
 }
 
 void PlusButtonsAPIExample::start() {
-    world().service<PlusButtonsState>().mee = this;
+    tree().service<PlusButtonsState>().mee = this;
 }
 
 void PlusButtonsAPIExample::CreatePlusButtons() {

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/world/world.hpp"
+#include "engine/log/log.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/missions/game_state.hpp"
 #include "game/services/game_configs.hpp"
 #include "game/services/service_settings.hpp"
@@ -22,7 +24,7 @@ constexpr int kCoinsCodeCoins = 100000;
 // settings matches nothing.
 void ZadaRudozez2015::onPromoCode(std::string_view text) {
     log().info("promo applied=" + std::string(text));
-    auto& store = world().settings();
+    auto& store = settingsOf(world());
     if (text == "yes") {
         if (store.getString("IsPromocodeUsed", "").empty()) {
             store.setString("IsPromocodeUsed", "Used");

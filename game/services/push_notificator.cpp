@@ -4,7 +4,11 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
+#include "engine/random/random.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/missions/game_state.hpp"
 #include "game/missions/text_args.hpp"
 #include "game/services/game_configs.hpp"
@@ -21,26 +25,27 @@ constexpr const char* kWeeklyId = "wklyNotificationID";
 void payCoins(engine::World& world, const std::string& value) {
     std::optional<int> coins = decimalInteger(value);
     if (!coins || *coins < 0) {
-        world.log().warning("push coins is not a number of coins: \"" + value + "\"");
+        treeOf(world).log().warning("push coins is not a number of coins: \"" + value + "\"");
         return;
     }
-    addToStored(world.settings(), GlobalVariables::sTotalCoinsAvaliable, *coins);
+    addToStored(settingsOf(world), GlobalVariables::sTotalCoinsAvaliable, *coins);
     toast(world, value + " Coins added successfully..");
 }
 
 void unlockItem(engine::World& world, const std::string& value) {
-    auto& store = world.settings();
+    auto& store = settingsOf(world);
     std::string unlocked = store.getString(GlobalVariables::sTrainsUnlockedString,
                                            GlobalVariables::kTrainsUnlockedDefault);
     std::optional<int> index = decimalInteger(value);
     if (!index || *index < 0 || std::size_t(*index) >= unlocked.size()) {
-        world.log().warning("push train is not an item of \"" + unlocked + "\": \"" + value + "\"");
+        treeOf(world).log().warning("push train is not an item of \"" + unlocked + "\": \"" +
+                                    value + "\"");
         return;
     }
     unlocked[std::size_t(*index)] = '1';
     store.setString(GlobalVariables::sTrainsUnlockedString, unlocked);
     store.flush();
-    world.log().info("trains push data " + unlocked);
+    treeOf(world).log().info("trains push data " + unlocked);
 }
 
 std::string described(const std::optional<PushData>& data) {
@@ -54,7 +59,7 @@ void PushNotificator::describe(engine::ClassBuilder<PushNotificator>& c) {
 }
 
 PushNotificator::Statics& PushNotificator::statics(engine::World& world) {
-    return world.service<Statics>();
+    return treeOf(world).service<Statics>();
 }
 
 void PushNotificator::start() {
@@ -83,7 +88,7 @@ void PushNotificator::setPushTag(engine::World& world, std::string key, std::str
 // Pays only for a notification the player opened from outside the game.
 void PushNotificator::HandleNotification(engine::World& world,
                                          const PushNotification& notification) {
-    world.log().info(notification.message);
+    treeOf(world).log().info(notification.message);
     const std::optional<PushData>& data = notification.data;
     if (data && !notification.isActive) {
         if (auto coins = data->find("coins"); coins != data->end()) payCoins(world, coins->second);
@@ -91,8 +96,8 @@ void PushNotificator::HandleNotification(engine::World& world,
             unlockItem(world, train->second);
         return;
     }
-    world.log().info("Push Opened=additiondataw=" + described(data) +
-                     " isActive=" + (notification.isActive ? "true" : "false"));
+    treeOf(world).log().info("Push Opened=additiondataw=" + described(data) +
+                             " isActive=" + (notification.isActive ? "true" : "false"));
 }
 
 void PushNotificator::ShowLocalNotification(engine::World& world, int seconds) {
@@ -101,9 +106,10 @@ void PushNotificator::ShowLocalNotification(engine::World& world, int seconds) {
 
 void PushNotificator::ShowwklylNotification(engine::World& world, int) {
     Statics& s = statics(world);
-    int pick = world.random().range(0, static_cast<int>(s.localNotifList.size()));
-    world.log().info("reminder " + std::to_string(pick));
-    if (world.settings().has(kWeeklyId)) s.wklyNotificationID = world.settings().getInt(kWeeklyId);
+    int pick = randomOf(world).range(0, static_cast<int>(s.localNotifList.size()));
+    treeOf(world).log().info("reminder " + std::to_string(pick));
+    if (settingsOf(world).has(kWeeklyId))
+        s.wklyNotificationID = settingsOf(world).getInt(kWeeklyId);
 }
 
 }  // namespace game

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/scene_tree.hpp"
 #include "engine/json/read_json.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 
 namespace game {
 
@@ -28,16 +29,16 @@ std::optional<PushData> readPushData(std::string_view json) {
 }
 
 PushSdk& PushSdk::of(engine::World& world) {
-    PushSdk* hosts = world.service<PushSdkChoice>().hosts;
+    PushSdk* hosts = treeOf(world).service<PushSdkChoice>().hosts;
     return hosts ? *hosts : PushService::of(world);
 }
 
 void PushSdk::use(engine::World& world, PushSdk* sdk) {
-    world.service<PushSdkChoice>().hosts = sdk;
+    treeOf(world).service<PushSdkChoice>().hosts = sdk;
 }
 
 PushService& PushService::of(engine::World& world) {
-    return world.service<PushService>();
+    return treeOf(world).service<PushService>();
 }
 
 void PushService::init(std::string appId, std::string senderNumber, PushHandler handler) {

@@ -2,9 +2,11 @@
 
 #include <optional>
 
+#include "engine/core/scene_tree.hpp"
 #include "engine/json/read_json.hpp"
+#include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 
 namespace game {
 
@@ -107,18 +109,18 @@ ServiceSettings readServiceSettings(std::string_view json, std::vector<std::stri
 }
 
 const ServiceSettings& ServiceSettings::of(engine::World& world) {
-    auto& slot = world.service<WorldServiceSettings>().settings;
+    auto& slot = treeOf(world).service<WorldServiceSettings>().settings;
     if (!slot) {
         std::vector<std::string> errors;
-        const engine::TextAsset* file = world.resources().text(kAsset);
+        const engine::TextAsset* file = treeOf(world).resources().text(kAsset);
         slot = file ? readServiceSettings(file->text, errors) : ServiceSettings{};
-        for (const auto& e : errors) world.log().warning("service settings: " + e);
+        for (const auto& e : errors) treeOf(world).log().warning("service settings: " + e);
     }
     return *slot;
 }
 
 void ServiceSettings::use(engine::World& world, ServiceSettings settings) {
-    world.service<WorldServiceSettings>().settings = std::move(settings);
+    treeOf(world).service<WorldServiceSettings>().settings = std::move(settings);
 }
 
 }  // namespace game

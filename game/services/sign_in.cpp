@@ -1,7 +1,10 @@
 #include <string>
 
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
+#include "engine/settings/settings_store.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/forward.hpp"
 #include "game/services/zada_rudozez2015.hpp"
 
@@ -16,16 +19,16 @@ constexpr std::string_view kSignInScene = "MenuScene";
 
 // Only when the message arrives: a menu loaded later shows its own default.
 void ZadaRudozez2015::setSignInSprite(std::size_t index) {
-    if (world().activeScene().name() != kSignInScene) return;
-    engine::GameObject* button = world().find("SignIn");
+    if (tree().activeScene().name() != kSignInScene) return;
+    engine::GameObject* button = tree().find("SignIn");
     engine::Image* image = button ? button->getComponent<engine::Image>() : nullptr;
     if (image && index < _GPGSSpr.size()) image->sprite = _GPGSSpr[index];
 }
 
 void ZadaRudozez2015::authenticationSucceededEvent(std::string_view id) {
     log().info("signed in to game services");
-    world().settings().setString(PGS_KEY, id);
-    world().settings().flush();
+    settingsOf(world()).setString(PGS_KEY, id);
+    settingsOf(world()).flush();
     state().CSignIn = true;
     setSignInSprite(1);
     // The classic menu opens what the remote flags ask for after a sign-in.
@@ -34,8 +37,8 @@ void ZadaRudozez2015::authenticationSucceededEvent(std::string_view id) {
 
 void ZadaRudozez2015::userSignedOutEvent() {
     log().info("signed out of game services");
-    world().settings().remove(PGS_KEY);
-    world().settings().flush();
+    settingsOf(world()).remove(PGS_KEY);
+    settingsOf(world()).flush();
     state().CSignIn = false;
     setSignInSprite(0);
 }
@@ -60,14 +63,14 @@ void ZadaRudozez2015::saveSnapshotFailedEvent(std::string_view error) {
 
 void ZadaRudozez2015::finishedSharingEvent(std::string_view error) {
     if (!error.empty()) return;
-    world().settings().setInt("gplussharedone", 1);
-    world().settings().flush();
+    settingsOf(world()).setInt("gplussharedone", 1);
+    settingsOf(world()).flush();
 }
 
 void ZadaRudozez2015::OnRateClicked(std::string_view answer) {
     if (answer != "yes") return;
-    world().settings().setString("rated", "true");
-    world().settings().flush();
+    settingsOf(world()).setString("rated", "true");
+    settingsOf(world()).flush();
 }
 
 }  // namespace game

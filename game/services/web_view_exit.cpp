@@ -2,8 +2,10 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/host/host.hpp"
 #include "engine/input/input.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/services/android_calls.hpp"
 #include "game/services/game_configs.hpp"
 
@@ -24,31 +26,31 @@ void WebViewExit::describe(engine::ClassBuilder<WebViewExit>& c) {
 }
 
 std::string& WebViewExit::ExitPageURL(engine::World& world) {
-    return world.service<ExitPage>().url;
+    return treeOf(world).service<ExitPage>().url;
 }
 
 void WebViewExit::update() {
-    if (world().service<engine::Input>().getKeyDown("Back")) ShowExit();
+    if (tree().service<engine::Input>().getKeyDown("Back")) ShowExit();
 }
 
 void WebViewExit::ShowExit() {
     std::string& url = ExitPageURL(world());
     if (gameConfigs* facade = gameConfigs::mee(world())) url = facade->ExitPageURL;
     if (IsMoreGamesShowing) {
-        world().host().call(AndroidCall::hideWebView, "");
+        hostOf(world()).call(AndroidCall::hideWebView, "");
         IsMoreGamesShowing = false;
     } else if (IsExitShowing) {
-        world().host().call(AndroidCall::hideWebView, "");
+        hostOf(world()).call(AndroidCall::hideWebView, "");
         IsExitShowing = false;
     } else if (!url.empty()) {
         IsExitShowing = true;
     } else {
-        const std::string& scene = world().activeScene().name();
-        engine::GameObject* controls = world().find("UIcontrols(Clone)");
+        const std::string& scene = tree().activeScene().name();
+        engine::GameObject* controls = tree().find("UIcontrols(Clone)");
         if (scene.find("Level") != std::string::npos && scene != "Levelcomplete" && controls)
             controls->sendMessage("Quitpagefunc");
         else
-            world().host().quit();
+            hostOf(world()).quit();
     }
 }
 

@@ -1,8 +1,10 @@
 #include "game/services/zada_rudozez2015.hpp"
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/resources/resources.hpp"
-#include "engine/world/world.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/missions/game_state.hpp"
 #include "game/services/game_configs.hpp"
 
@@ -39,7 +41,7 @@ void ZadaRudozez2015::describe(engine::ClassBuilder<ZadaRudozez2015>& c) {
 }
 
 ZadaRudozez2015::Statics& ZadaRudozez2015::statics(engine::World& world) {
-    return world.service<Statics>();
+    return treeOf(world).service<Statics>();
 }
 
 ZadaRudozez2015::Statics& ZadaRudozez2015::state() const {
@@ -53,8 +55,8 @@ const ConfigDocument* ZadaRudozez2015::document() const {
 
 void ZadaRudozez2015::awake() {
     state().mee = this;
-    world().dontDestroyOnLoad(gameObject());
-    auto& store = world().settings();
+    tree().dontDestroyOnLoad(gameObject());
+    auto& store = settingsOf(world());
     // The first-run values need no flush of their own: the next one carries them, and
     // a start that ends before it only counts again.
     if (store.has("newuser"))
@@ -64,7 +66,7 @@ void ZadaRudozez2015::awake() {
 }
 
 void ZadaRudozez2015::start() {
-    auto& store = world().settings();
+    auto& store = settingsOf(world());
     if (store.has("GivenLives") && !store.has("Limit") && !store.has("VelmorCurrentVersion")) {
         store.setFloat("Limit", 24.0f);
         store.setFloat("KorbexplusCurrentVersion", 1.1f);

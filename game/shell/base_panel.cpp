@@ -2,7 +2,7 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/channel.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
@@ -86,7 +86,7 @@ void BasePanel::HidePanel(std::function<void()> cellBack) {
 // appears.
 void BasePanel::PanelFadeIn() {
     gameObject().setActive(true);
-    auto& tweens = world().tweens();
+    auto& tweens = tweensOf(world());
     for (auto* group : {panelCanvasGroup.get(), canvasGroup.get()}) {
         if (!group) continue;
         group->setAlpha(0.f);
@@ -106,7 +106,7 @@ void BasePanel::PanelFadeIn() {
 // the panel, runs in game time, so a panel hidden while time stands still is
 // removed only once time runs again.
 void BasePanel::PanelFadeOut() {
-    auto& tweens = world().tweens();
+    auto& tweens = tweensOf(world());
     if (canvasGroup) canvasGroup->setAlpha(1.f);
     if (engine::GameObject* form = content()) {
         if (auto* rect = form->rect()) {
@@ -135,7 +135,7 @@ void BasePanel::startHiding() {
 }
 
 void BasePanel::comeBack() {
-    auto& tweens = world().tweens();
+    auto& tweens = tweensOf(world());
     tweens.kill(gameObject());
     hideCellBack = nullptr;
     for (auto* group : {panelCanvasGroup.get(), canvasGroup.get()}) {
@@ -162,7 +162,7 @@ void BasePanel::takeInput(bool on) {
 
 void BasePanel::ButtonsAnime() {
     if (buttons.empty() || !OpenButtnAnime) return;
-    auto& tweens = world().tweens();
+    auto& tweens = tweensOf(world());
     for (const auto& handle : buttons) {
         engine::GameObject* button = handle.get();
         if (!button) continue;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/time/wall_clock.hpp"
+#include "engine/world/world_access.hpp"
 
 namespace game {
 
@@ -12,10 +16,10 @@ constexpr const char* kBrawnsTime = "BrawnsTime";
 constexpr const char* kFirstStart = "FirstForestValue";
 }  // namespace
 
-BrawnManager::BrawnManager(engine::World& world) : world_(world), settings_(world.settings()) {}
+BrawnManager::BrawnManager(engine::World& world) : world_(world), settings_(settingsOf(world)) {}
 
 BrawnManager& BrawnManager::Instance(engine::World& world) {
-    return world.service<BrawnManager>();
+    return treeOf(world).service<BrawnManager>();
 }
 
 void BrawnManager::store(const char* key, int value) {
@@ -91,7 +95,7 @@ void BrawnManager::NextLevel() {
 // One flush for all four, so a first start is stored whole or not at all.
 void BrawnManager::applyFirstStartValues() {
     brawns = BrawnsMax;
-    getBrawnsTime = world_.clock().now().format();
+    getBrawnsTime = clockOf(world_).now().format();
     levels = 1;
     settings_.setInt(kBrawns, brawns);
     settings_.setString(kBrawnsTime, getBrawnsTime);
@@ -103,15 +107,16 @@ void BrawnManager::applyFirstStartValues() {
 double BrawnManager::elapsedSinceGrant() {
     auto stamp = engine::LocalDateTime::parse(GetBrawnsTime());
     if (!stamp) {
-        world_.log().warning("unreadable brawn time \"" + GetBrawnsTime() + "\": restarted");
-        setBrawnsTime(world_.clock().now().format());
+        treeOf(world_).log().warning("unreadable brawn time \"" + GetBrawnsTime() +
+                                     "\": restarted");
+        setBrawnsTime(clockOf(world_).now().format());
         return 0;
     }
     double elapsed =
-        world_.clock().nowSecondsExact() - static_cast<double>(stamp->secondsSinceEpoch());
+        clockOf(world_).nowSecondsExact() - static_cast<double>(stamp->secondsSinceEpoch());
     if (elapsed >= 0) return elapsed;
     // The device's clock went back past the last grant: regrowth counts from now.
-    setBrawnsTime(world_.clock().now().format());
+    setBrawnsTime(clockOf(world_).now().format());
     return 0;
 }
 
@@ -122,7 +127,7 @@ bool BrawnManager::regenerate(double elapsed) {
     }
     // More periods than fill the counter grant no more; a clock years ahead must not overflow.
     AddBrawnByTime(static_cast<int>(std::min(elapsed / BrawnsTime, double{BrawnsMax})));
-    setBrawnsTime(world_.clock().now().format());
+    setBrawnsTime(clockOf(world_).now().format());
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 
 namespace game {
 
@@ -17,8 +17,7 @@ void ButtonAnime::start() {
 }
 
 void ButtonAnime::scaleTo(const glm::vec3& scale) {
-    world()
-        .tweens()
+    tweensOf(world())
         .scale(&gameObject(), scale, btnTime)
         .ease(engine::Ease::OutBounce)
         .timeStream(engine::TimeStream::Real);

@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/alpha_group.hpp"
-#include "engine/world/world.hpp"
 #include "game/shell/bk_music.hpp"
 #include "game/shell/sounds.hpp"
 

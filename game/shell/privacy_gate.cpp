@@ -1,9 +1,11 @@
 #include "game/shell/privacy_gate.hpp"
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/settings/settings_store.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_screen.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
 
@@ -24,7 +26,7 @@ void JPrivacyPolicy::describe(engine::ClassBuilder<JPrivacyPolicy>& c) {
 
 void JPrivacyPolicy::start() {
     if (view) view->setActive(false);
-    glm::vec2 screen = world().service<engine::UiScreen>().size();
+    glm::vec2 screen = tree().service<engine::UiScreen>().size();
     bool landscape = screen.x > screen.y;
     if (auto* scaler = getComponent<engine::CanvasScaler>()) {
         scaler->setMatchWidthOrHeight(landscape ? 1.f : 0.f);
@@ -34,19 +36,19 @@ void JPrivacyPolicy::start() {
 }
 
 void JPrivacyPolicy::openGame() {
-    world().loadScene(1);
+    loadScene(world(), 1);
 }
 
 void JPrivacyPolicy::showPPScene() {
-    if (world().settings().getString(kAgreed) == "Agreed")
+    if (settingsOf(world()).getString(kAgreed) == "Agreed")
         openGame();
     else if (view)
         view->setActive(true);
 }
 
 void JPrivacyPolicy::onEnter() {
-    world().settings().setString(kAgreed, "Agreed");
-    world().settings().flush();
+    settingsOf(world()).setString(kAgreed, "Agreed");
+    settingsOf(world()).flush();
     openGame();
 }
 

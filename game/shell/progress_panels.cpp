@@ -1,7 +1,8 @@
 #include "game/shell/progress_panels.hpp"
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/random/random.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/shell/ui_manager.hpp"
 
@@ -25,7 +26,7 @@ void BarPanel::describe(engine::ClassBuilder<BarPanel>& c) {
 
 void BarPanel::pickBackground() {
     if (sprites.empty() || !bgImg) return;
-    bgImg->sprite = sprites[world().random().range(0, static_cast<int>(sprites.size()))];
+    bgImg->sprite = sprites[randomOf(world()).range(0, static_cast<int>(sprites.size()))];
 }
 
 engine::Routine BarPanel::fill(std::function<void()> done) {
@@ -49,7 +50,7 @@ void StartPanel::Init() {
 }
 
 void StartPanel::GoMain() {
-    world().loadScene("Menu");
+    loadScene(world(), "Menu");
     UIManager::Instance(world()).HidePanel<StartPanel>();
     AdShow::AdLoadEnd(world());
 }

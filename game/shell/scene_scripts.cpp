@@ -1,7 +1,11 @@
 #include "game/shell/scene_scripts.hpp"
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/time/time.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
 #include "game/shell/level_table.hpp"
@@ -19,18 +23,18 @@ void GameScene::describe(engine::ClassBuilder<GameScene>& c) {
 }
 
 void StartScene::start() {
-    world().time().setTimeScale(1.f);
+    tree().time().setTimeScale(1.f);
     UIManager::Instance(world()).ShowPanel<StartPanel>();
 }
 
 void MenuScene::start() {
-    world().time().setTimeScale(1.f);
+    tree().time().setTimeScale(1.f);
     UIManager::Instance(world()).ShowPanel(Panels::MainPanel);
     ClientIdeSystem::Control(world(), ClientIde::ReqOperate, 1);
 }
 
 void LoadScene::start() {
-    world().time().setTimeScale(1.f);
+    tree().time().setTimeScale(1.f);
     auto& ui = UIManager::Instance(world());
     ui.HidePanel(Panels::MainPanel);
     ui.HidePanel(Panels::LevelPanel);
@@ -43,19 +47,19 @@ void LoadScene::start() {
 }
 
 void LoadScene::levelstart() {
-    int level = world().settings().getInt(kLevelClick, 0);
+    int level = settingsOf(world()).getInt(kLevelClick, 0);
     if (auto scene = missionSceneName(level)) {
-        world().loadScene(*scene);
+        loadScene(world(), *scene);
         return;
     }
     // Nothing to load would leave the player here with no way out.
-    world().log().warning("no mission for level " + std::to_string(level) + ": back to the menu");
-    world().loadScene("Menu");
+    tree().log().warning("no mission for level " + std::to_string(level) + ": back to the menu");
+    loadScene(world(), "Menu");
 }
 
 void GameScene::awake() {
     // A mission starts with time running, whatever the scene before left it at.
-    world().time().setTimeScale(1.f);
+    tree().time().setTimeScale(1.f);
     UIManager::Instance(world()).ShowPanel(Panels::GamePanel);
 }
 
@@ -84,7 +88,7 @@ void FDYScene::Show() {
 }
 
 void DontDestroy::awake() {
-    world().dontDestroyOnLoad(gameObject());
+    tree().dontDestroyOnLoad(gameObject());
 }
 
 }  // namespace game

@@ -5,9 +5,9 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/input/input.hpp"
-#include "engine/world/world.hpp"
 #include "kit/camera/clear_view.hpp"
 #include "kit/heading.hpp"
 
@@ -40,10 +40,10 @@ void PlayerCamera::awake() {
 }
 
 void PlayerCamera::start() {
-    if (!target) target = world().findWithTag("Player");
+    if (!target) target = tree().findWithTag("Player");
     // The game's native facade, if one is live, runs its in-game page actions. The kit
     // knows the facade only by its class's name.
-    engine::GameObject* facade = world().findFirst(
+    engine::GameObject* facade = tree().findFirst(
         [](engine::GameObject& o) { return o.getComponent("gameConfigs") != nullptr; });
     if (facade) facade->sendMessage("runActions", "ingamepage 2");
 }
@@ -57,7 +57,7 @@ void PlayerCamera::lateUpdate() {
         pitch_ = 0;
         snap_ = false;
     }
-    glm::vec2 look = world().service<engine::Input>().look();
+    glm::vec2 look = tree().service<engine::Input>().look();
     heading_ = std::remainder(heading_ + look.x, 360.f);
     pitch_ = std::clamp(pitch_ - look.y, lowestPitch, highestPitch);
     place(*followed);

@@ -5,10 +5,11 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/world/world.hpp"
+#include "engine/time/time.hpp"
 #include "kit/camera/clear_view.hpp"
 #include "kit/heading.hpp"
 
@@ -58,8 +59,8 @@ void VehicleCamera::lateUpdate() {
     engine::GameObject* vehicle = target.get();
     if (!vehicle) return;
     const engine::Transform& body = vehicle->transform();
-    float dt = static_cast<float>(world().time().deltaTime());
-    float look = world().service<engine::Input>().look().x;
+    float dt = static_cast<float>(tree().time().deltaTime());
+    float look = tree().service<engine::Input>().look().x;
     orbit_ = look != 0 ? std::remainder(orbit_ + look, 360.f)
                        : orbit_ * (1.f - easeShare(kOrbitReturn, dt));
 

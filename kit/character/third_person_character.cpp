@@ -5,12 +5,15 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/input/input.hpp"
+#include "engine/log/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/world/world.hpp"
+#include "engine/time/time.hpp"
+#include "engine/world/world_access.hpp"
 #include "kit/character/animation_states.hpp"
 #include "kit/controls/control_slots.hpp"
 #include "kit/heading.hpp"
@@ -44,7 +47,7 @@ void setColliders(const engine::Handle<engine::Collider>& a,
 }  // namespace
 
 void ThirdPersonCharacter::awake() {
-    input_ = &world().service<engine::Input>();
+    input_ = &tree().service<engine::Input>();
     body_ = getComponent<engine::Rigidbody>();
     if (auto* capsule = getComponent<engine::CapsuleCollider>()) {
         float scale = transform().lossyScale().y;
@@ -55,8 +58,8 @@ void ThirdPersonCharacter::awake() {
 
 void ThirdPersonCharacter::update() {
     engine::Rigidbody* body = body_.get();
-    if (!body || world().time().deltaTime() <= 0) return;
-    float dt = static_cast<float>(world().time().deltaTime());
+    if (!body || tree().time().deltaTime() <= 0) return;
+    float dt = static_cast<float>(tree().time().deltaTime());
 
     glm::vec3 stick(input_->getAxis("Horizontal"), 0.f, input_->getAxis("Vertical"));
     float push = glm::length(stick);
@@ -97,11 +100,11 @@ bool ThirdPersonCharacter::jumpAsked() {
 bool ThirdPersonCharacter::onGround() const {
     glm::vec3 centre = transform().position() + glm::vec3(0, centre_, 0);
     engine::RaycastHit hit;
-    return world().physics().raycast(centre, glm::vec3(0, -1, 0), feet_ + kGroundSlack, hit);
+    return physicsOf(world()).raycast(centre, glm::vec3(0, -1, 0), feet_ + kGroundSlack, hit);
 }
 
 float ThirdPersonCharacter::cameraHeading() {
-    if (!camera_) camera_ = engine::Camera::main(world());
+    if (!camera_) camera_ = engine::Camera::main(tree());
     return camera_ ? headingOf(flat(camera_->transform().forward())) : 0.f;
 }
 

@@ -1,8 +1,8 @@
 #include "kit/controls/axis_button.hpp"
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/input/input.hpp"
-#include "engine/world/world.hpp"
 
 namespace kit {
 
@@ -11,13 +11,13 @@ void AxisButton::describe(engine::ClassBuilder<AxisButton>& c) {
 }
 
 void AxisButton::onPointerDown(const engine::PointerEvent&) {
-    pressed_ = world().service<engine::Input>().setAxis(axis, value);
+    pressed_ = tree().service<engine::Input>().setAxis(axis, value);
 }
 
 void AxisButton::release() {
     if (!pressed_) return;
     pressed_ = false;
-    world().service<engine::Input>().releaseAxis(axis);
+    tree().service<engine::Input>().releaseAxis(axis);
 }
 
 }  // namespace kit

@@ -5,7 +5,6 @@
 #include "engine/core/class_info.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/world/world.hpp"
 #include "kit/controls/control_mode.hpp"
 
 namespace kit {
@@ -31,9 +30,7 @@ public:
 // lets go of what the last scene's controls held, since their releases
 // went with them.
 struct ControlSlots {
-    explicit ControlSlots(engine::World& world) {
-        world.sceneLoaded.connect([this](engine::Scene&) { release(); });
-    }
+    explicit ControlSlots(engine::World& world);
 
     float accelFwd = 0;     // forward throttle from the touch pedal
     float accelBack = 0;    // reverse throttle from the touch pedal
@@ -47,7 +44,7 @@ struct ControlSlots {
     // window: the keyboard); unset, each scene's own mode.
     std::optional<ControlMode> preferredMode;
 
-    static ControlSlots& of(engine::World& world) { return world.service<ControlSlots>(); }
+    static ControlSlots& of(engine::World& world);
     void release() {
         accelFwd = accelBack = steerAmount = 0;
         shift = brake = jump = false;

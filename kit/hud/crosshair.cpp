@@ -1,8 +1,8 @@
 #include "kit/hud/crosshair.hpp"
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/world/world.hpp"
 
 namespace kit {
 
@@ -15,7 +15,7 @@ void Crosshair::awake() {
 }
 
 void Crosshair::start() {
-    if (!playerCamera) playerCamera = world().findObjectOfType<PlayerCamera>(true);
+    if (!playerCamera) playerCamera = tree().findObjectOfType<PlayerCamera>(true);
     update();
 }
 

@@ -5,8 +5,10 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "engine/world/world.hpp"
+#include "engine/time/time.hpp"
+#include "engine/world/world_access.hpp"
 #include "kit/heading.hpp"
 
 namespace kit {
@@ -51,7 +53,7 @@ void TrafficCar::onDisable() {
 void TrafficCar::update() {
     if (!path || path->points.size() < 2) return;
     waiting_ = blocked();
-    if (!waiting_) drive(speed * static_cast<float>(world().time().deltaTime()));
+    if (!waiting_) drive(speed * static_cast<float>(tree().time().deltaTime()));
 }
 
 void TrafficCar::drive(float distance) {
@@ -73,7 +75,7 @@ void TrafficCar::drive(float distance) {
     t.setPosition(at);
     glm::vec3 lane = flat(points[next_] - at);
     if (glm::dot(lane, lane) < 1e-6f) return;
-    float dt = static_cast<float>(world().time().deltaTime());
+    float dt = static_cast<float>(tree().time().deltaTime());
     float heading = turnToward(headingOf(flat(t.forward())), headingOf(lane), kTurnRate * dt);
     t.setRotation(headingRotation(heading));
 }
@@ -96,8 +98,7 @@ bool TrafficCar::bodyAhead() const {
     glm::vec3 centre = t.position() + forward * (safeDistance * 0.5f) +
                        glm::vec3(0.f, (kClearanceAbove - kClearanceBelow) * 0.5f, 0.f);
     glm::vec3 halfExtents(kLaneHalfWidth, height * 0.5f, safeDistance * 0.5f);
-    return !world()
-                .physics()
+    return !physicsOf(world())
                 .overlapBoxBodies(centre, halfExtents, headingRotation(headingOf(forward)))
                 .empty();
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/scene_tree.hpp"
 #include "engine/input/input.hpp"
+#include "engine/world/world_access.hpp"
 #include "kit/controls/control_slots.hpp"
 
 namespace kit {
@@ -17,7 +19,7 @@ DriveInput DriveInput::read(engine::World& world) {
                 .handBrake = slots.brake,
                 .shift = slots.shift};
     }
-    const auto& input = world.service<engine::Input>();
+    const auto& input = treeOf(world).service<engine::Input>();
     return {.throttle = input.getAxis("Vertical"),
             .steer = input.getAxis("Horizontal"),
             .handBrake = input.getKey("Space"),

@@ -1,8 +1,9 @@
 #include "kit/vehicles/driving.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "kit/camera/player_camera.hpp"
 #include "kit/camera/vehicle_camera.hpp"
 #include "kit/controls/control_slots.hpp"
@@ -17,8 +18,9 @@ constexpr float kDoorSide = 2.5f;  // metres left of the vehicle, without an exi
 
 // Getting in and out is rare, so the cameras are looked up then.
 void followWithCameras(engine::World& world, engine::GameObject* vehicle) {
-    if (auto* onFoot = world.findObjectOfType<PlayerCamera>(true)) onFoot->setEnabled(!vehicle);
-    if (auto* driving = world.findObjectOfType<VehicleCamera>(true)) {
+    if (auto* onFoot = treeOf(world).findObjectOfType<PlayerCamera>(true))
+        onFoot->setEnabled(!vehicle);
+    if (auto* driving = treeOf(world).findObjectOfType<VehicleCamera>(true)) {
         driving->target = vehicle;
         driving->setEnabled(vehicle != nullptr);
     }
@@ -27,7 +29,7 @@ void followWithCameras(engine::World& world, engine::GameObject* vehicle) {
 }  // namespace
 
 Driving& Driving::of(engine::World& world) {
-    return world.service<Driving>();
+    return treeOf(world).service<Driving>();
 }
 
 void Driving::getIn(engine::GameObject& player, VehicleController& vehicle) {

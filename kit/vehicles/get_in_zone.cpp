@@ -2,10 +2,11 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/world/world.hpp"
+#include "engine/time/time.hpp"
 #include "kit/controls/control_slots.hpp"
 #include "kit/vehicles/driving.hpp"
 
@@ -46,11 +47,11 @@ void GetInZone::onTriggerExit(engine::Collider& other) {
 void GetInZone::update() {
     VehicleController* mine = vehicle.get();
     // Nobody gets in or out while time stands (the map, a pause).
-    if (!mine || world().time().deltaTime() <= 0) return;
+    if (!mine || tree().time().deltaTime() <= 0) return;
     Driving& driving = Driving::of(world());
     const ControlSlots& slots = ControlSlots::of(world());
     MissionControls* manager = slots.touch() ? slots.manager.get() : nullptr;
-    bool key = world().service<engine::Input>().getKeyDown("E");
+    bool key = tree().service<engine::Input>().getKeyDown("E");
     if (driving.vehicle() == mine) {
         if (manager && key) manager->GetOutVehicle();
         if (manager ? !slots.driving : key) driving.getOut();

@@ -5,8 +5,9 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/world/world.hpp"
+#include "engine/time/time.hpp"
 #include "kit/heading.hpp"
 #include "kit/vehicles/driving.hpp"
 
@@ -46,7 +47,7 @@ void VehicleController::awake() {
 }
 
 void VehicleController::update() {
-    float dt = static_cast<float>(world().time().deltaTime());
+    float dt = static_cast<float>(tree().time().deltaTime());
     engine::Rigidbody* body = body_.get();
     if (dt <= 0 || !body) return;
     Driving& driving = Driving::of(world());
