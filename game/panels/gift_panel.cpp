@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/panels/shop_panel.hpp"
@@ -43,7 +44,7 @@ void SummaGiftPanel::ShowPanel() {
 void SummaGiftPanel::RewardBtn() {
     rewardedVideo(*this, "buy",
                   [this] {
-                      auto& settings = world().settings();
+                      auto& settings = settingsOf(world());
                       // Owned; and a gun 2 already in use stays in use, so that
                       // some gun always is.
                       std::string gun = kGunSkinKey + std::to_string(kGiftGun);
@@ -58,7 +59,7 @@ void SummaGiftPanel::RewardBtn() {
 
 void SummaGiftPanel::Refresh() {
     engine::World& w = world();
-    bool claimed = w.settings().getInt(kClaimed, 0) == 1;
+    bool claimed = settingsOf(w).getInt(kClaimed, 0) == 1;
     if (claimed && rewardBtn) setInteractable(*rewardBtn, false);
     if (rewardText)
         rewardText->text = claimed ? AdShow::AdFanYi(w, "已领取", "Rewarded")

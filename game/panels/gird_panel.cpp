@@ -5,8 +5,11 @@
 #include <string>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/log/log.hpp"
+#include "engine/random/random.hpp"
+#include "engine/settings/settings_store.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/shell/button_click.hpp"
@@ -58,7 +61,7 @@ void GirdImg::InitItem(const engine::Sprite* picture) {
 void GirdImg::ShowImg() {
     if (!reward) return;
     engine::GameObject& picture = reward->gameObject();
-    world().tweens().scale(&picture, glm::vec3(1.f), 1.f).timeStream(engine::TimeStream::Real);
+    tweensOf(world()).scale(&picture, glm::vec3(1.f), 1.f).timeStream(engine::TimeStream::Real);
     reward->setNativeSize();
 }
 
@@ -82,7 +85,7 @@ void GirdPanel::describe(engine::ClassBuilder<GirdPanel>& c) {
 }
 
 void GirdPanel::Init() {
-    auto& settings = world().settings();
+    auto& settings = settingsOf(world());
     for (const auto& item : Items) {
         if (!item) continue;
         item->state = settings.getInt(openedKey(item->id), 0);
@@ -138,7 +141,7 @@ void GirdPanel::AdDrawBox() {
 }
 
 void GirdPanel::drawOne() {
-    int id = dwIds[world().random().range(0, static_cast<int>(dwIds.size()))];
+    int id = dwIds[randomOf(world()).range(0, static_cast<int>(dwIds.size()))];
     OnDraw(id);
     if (GirdItem* cover = entry(Items, id)) cover->UpdateState(1);
     if (GirdImg* picture = entry(imgs, id)) picture->ShowImg();
@@ -149,8 +152,8 @@ void GirdPanel::OnDraw(int dwId) {
     Prize prize = prizeOf(dwId);
     log().info(rewardLine(prize));
     pay(w, prize);
-    w.settings().setInt(openedKey(dwId), 1);
-    w.settings().flush();
+    settingsOf(w).setInt(openedKey(dwId), 1);
+    settingsOf(w).flush();
     std::erase(dwIds, dwId);
     // The wallet's views follow it by themselves.
     announce(w, prize, nullptr);

@@ -1,7 +1,8 @@
 #include "game/panels/shop_panel.hpp"
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/missions/game_state.hpp"
 #include "game/shell/bk_music.hpp"
@@ -72,9 +73,9 @@ void ShopPanel::Init() {
     for (const auto& item : skinItems) {
         if (!item) continue;
         if (item->id == 0 && storedState(*item) == 0) {
-            w.settings().setInt(keyOf(*item), 2);
-            w.settings().setInt(kCurrentSkinNum, 0);
-            w.settings().flush();
+            settingsOf(w).setInt(keyOf(*item), 2);
+            settingsOf(w).setInt(kCurrentSkinNum, 0);
+            settingsOf(w).flush();
         }
         item->UpdateState(storedState(*item));
     }
@@ -89,7 +90,7 @@ std::string ShopPanel::keyOf(const SkinItem& item) const {
 }
 
 int ShopPanel::storedState(const SkinItem& item) const {
-    return world().settings().getInt(keyOf(item), 0);
+    return settingsOf(world()).getInt(keyOf(item), 0);
 }
 
 SkinItem* ShopPanel::row(int id) const {
@@ -109,8 +110,8 @@ void ShopPanel::Buy(int id) {
         return;
     }
     wallet.DelCoins(item->price);
-    w.settings().setInt(keyOf(*item), 1);
-    w.settings().flush();
+    settingsOf(w).setInt(keyOf(*item), 1);
+    settingsOf(w).flush();
     RefItem();
 }
 
@@ -121,11 +122,11 @@ void ShopPanel::Use(int id) {
     SkinItem* chosen = row(id);
     if (!chosen) return;
     for (const auto& item : skinItems)
-        if (item && storedState(*item) == 2) w.settings().setInt(keyOf(*item), 1);
-    w.settings().setInt(keyOf(*chosen), 2);
-    w.settings().setInt(kCurrentSkinNum, chosen->id);
-    w.settings().setInt(MissionKeys::GunNumber, chosen->id);
-    w.settings().flush();
+        if (item && storedState(*item) == 2) settingsOf(w).setInt(keyOf(*item), 1);
+    settingsOf(w).setInt(keyOf(*chosen), 2);
+    settingsOf(w).setInt(kCurrentSkinNum, chosen->id);
+    settingsOf(w).setInt(MissionKeys::GunNumber, chosen->id);
+    settingsOf(w).flush();
     RefItem();
 }
 

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/log/log.hpp"
+#include "engine/random/random.hpp"
+#include "engine/settings/settings_store.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/panels/lucky_draw.hpp"
@@ -79,7 +82,7 @@ void TurnPanel_New::HidePanel(std::function<void()> cellBack) {
 
 void TurnPanel_New::RefreshDrawTimes() {
     engine::World& w = world();
-    DrawTimes = w.settings().getInt(kDrawTimes, 0);
+    DrawTimes = settingsOf(w).getInt(kDrawTimes, 0);
     if (DrawTimesText)
         DrawTimesText->text =
             AdShow::AdFanYi(w, "剩余次数: ", "Times: ") + std::to_string(DrawTimes);
@@ -88,7 +91,7 @@ void TurnPanel_New::RefreshDrawTimes() {
 void TurnPanel_New::RefreshDrawText() {
     engine::World& w = world();
     if (!DrawText) return;
-    DrawText->text = w.settings().getInt(kDrawTimes, 0) != 0
+    DrawText->text = settingsOf(w).getInt(kDrawTimes, 0) != 0
                          ? AdShow::AdFanYi(w, "抽奖", "Draw")
                          : AdShow::AdFanYi(w, "获取次数", "Reward Times");
 }
@@ -96,8 +99,8 @@ void TurnPanel_New::RefreshDrawText() {
 void TurnPanel_New::GetDrawTimes() {
     rewardedVideo(*this, "Draws",
                   [this] {
-                      world().settings().setInt(kDrawTimes, 5);
-                      world().settings().flush();
+                      settingsOf(world()).setInt(kDrawTimes, 5);
+                      settingsOf(world()).flush();
                       RefreshDrawTimes();
                       RefreshDrawText();
                   },
@@ -108,7 +111,7 @@ void TurnPanel_New::GetDrawTimes() {
 // The draw is spent before the run starts.
 void TurnPanel_New::Draw() {
     if (isRotate) return;
-    auto& settings = world().settings();
+    auto& settings = settingsOf(world());
     int left = settings.getInt(kDrawTimes, 0);
     if (left < 1) {
         GetDrawTimes();
@@ -124,7 +127,7 @@ void TurnPanel_New::Draw() {
 }
 
 int TurnPanel_New::randomNum(std::span<const int> weights, int total) {
-    return weightedPick(weights, world().random().range(1, total + 1));
+    return weightedPick(weights, randomOf(world()).range(1, total + 1));
 }
 
 void TurnPanel_New::StartLuckyDraw() {
@@ -152,7 +155,8 @@ engine::Routine TurnPanel_New::Move(int prize) {
 
 void TurnPanel_New::stepTo(engine::GameObject& box) {
     if (!transparentBox || !box.rect()) return;
-    world().tweens().anchorMove(&transparentBox->gameObject(), box.rect()->anchoredPosition, kStep);
+    tweensOf(world()).anchorMove(&transparentBox->gameObject(), box.rect()->anchoredPosition,
+                                 kStep);
 }
 
 void TurnPanel_New::OnTurnFinished(int dwId) {
@@ -161,8 +165,8 @@ void TurnPanel_New::OnTurnFinished(int dwId) {
     const WheelPrize& won = kPrizes.at(static_cast<std::size_t>(dwId));
     pay(w, won.prize);
     if (won.flag) {
-        w.settings().setInt(won.flag, 1);
-        w.settings().flush();
+        settingsOf(w).setInt(won.flag, 1);
+        settingsOf(w).flush();
     }
     log().info(rewardLine(won.prize));
     announce(w, won.prize, [self = engine::Handle<TurnPanel_New>(this)] {

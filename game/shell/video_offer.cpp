@@ -1,7 +1,6 @@
 #include "game/shell/video_offer.hpp"
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
 #include "game/shell/brawn_manager.hpp"
 #include "game/shell/button_click.hpp"
 #include "game/shell/ui_manager.hpp"
