@@ -3,7 +3,7 @@
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/settings/settings_store.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void ShownWhileStored::describe(engine::ClassBuilder<ShownWhileStored>& c) {
 }
 
 void ShownWhileStored::awake() {
-    gameObject().setActive(world().settings().getInt(key, 0) == value);
+    gameObject().setActive(settingsOf(world()).getInt(key, 0) == value);
 }
 
 }  // namespace game

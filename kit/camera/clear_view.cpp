@@ -6,7 +6,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 
 namespace kit {
 
@@ -32,7 +32,7 @@ glm::vec3 clearView(engine::World& world, glm::vec3 pivot, glm::vec3 wanted,
     if (distance < 1e-4f) return wanted;
     glm::vec3 direction = toCamera / distance;
     for (const engine::RaycastHit& hit :
-         world.physics().raycastAll(pivot, direction, distance + kWallGap)) {
+         physicsOf(world).raycastAll(pivot, direction, distance + kWallGap)) {
         engine::Rigidbody* body = hit.collider->attachedRigidbody();
         const engine::GameObject& owner = body ? body->gameObject() : hit.collider->gameObject();
         if (followed && (partOf(owner, followed) || partOf(hit.collider->gameObject(), followed)))

@@ -2,7 +2,8 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/world/world_access.hpp"
 #include "kit/controls/control_slots.hpp"
 #include "kit/vehicles/driving.hpp"
 
@@ -29,7 +30,7 @@ void HudControl::awake() {
 }
 
 void HudControl::showFor(engine::World& world, const HudState& state) {
-    for (HudControl* control : world.findObjectsOfType<HudControl>(true))
+    for (HudControl* control : treeOf(world).findObjectsOfType<HudControl>(true))
         control->gameObject().setActive(control->shownIn(state));
 }
 

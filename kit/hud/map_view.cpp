@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/world/world.hpp"
 #include "kit/heading.hpp"
 #include "kit/hud/objective.hpp"
 #include "kit/vehicles/driving.hpp"
@@ -21,8 +21,8 @@ void MapView::describe(engine::ClassBuilder<MapView>& c) {
 }
 
 void MapView::start() {
-    walker_ = world().findWithTag("Player");
-    mine_ = world().findObjectOfType<VehicleController>(true);
+    walker_ = tree().findWithTag("Player");
+    mine_ = tree().findObjectOfType<VehicleController>(true);
 }
 
 glm::vec2 MapView::onMap(glm::vec3 at) const {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/time/time.hpp"
+#include "engine/world/world_access.hpp"
 #include "kit/vehicles/driving.hpp"
 #include "kit/vehicles/vehicle_controller.hpp"
 
@@ -26,17 +28,17 @@ void Waypoint::describe(engine::ClassBuilder<Waypoint>& c) {
 }
 
 void Waypoint::onEnable() {
-    world().service<Waypoints>().active.emplace_back(this);
+    tree().service<Waypoints>().active.emplace_back(this);
 }
 
 void Waypoint::onDisable() {
-    std::erase_if(world().service<Waypoints>().active,
+    std::erase_if(tree().service<Waypoints>().active,
                   [this](const engine::Handle<Waypoint>& w) { return !w || w.get() == this; });
 }
 
 std::optional<Objective> Objective::now(engine::World& world) {
     const Waypoint* current = nullptr;
-    for (const auto& waypoint : world.service<Waypoints>().active)
+    for (const auto& waypoint : treeOf(world).service<Waypoints>().active)
         if (waypoint && (!current || waypoint->order > current->order)) current = waypoint.get();
     if (!current) return std::nullopt;
     const engine::GameObject* needed = current->vehicle.get();
@@ -58,7 +60,7 @@ void ObjectiveMarker::lateUpdate() {
     showPieces(objective.has_value());
     if (!objective) return;
     transform().setPosition({objective->position.x, 0.f, objective->position.z});
-    clock_ += world().time().deltaTime();
+    clock_ += tree().time().deltaTime();
     if (engine::GameObject* hovering = sign.get()) {
         float height = hover + (objective->isVehicle ? overVehicle : 0.f) +
                        bob * float(std::sin(2 * std::numbers::pi * clock_));

@@ -5,7 +5,6 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/world/world.hpp"
 #include "kit/vehicles/driving.hpp"
 #include "kit/vehicles/vehicle_controller.hpp"
 
