@@ -4,7 +4,10 @@
 #include <string>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/missions/game_state.hpp"
@@ -47,13 +50,13 @@ void GunSelection::describe(engine::ClassBuilder<GunSelection>& c) {
 }
 
 int& GunSelection::i(engine::World& world) {
-    return world.service<GunPage>().value;
+    return treeOf(world).service<GunPage>().value;
 }
 
 void GunSelection::start() {
     AdShow::AdCom(world());
     Timer::levelfailedz(world()) = false;
-    engine::SettingsStore& store = world().settings();
+    engine::SettingsStore& store = settingsOf(world());
     k = store.getInt(kAllGunsKey, 0);
     bought2_ = store.getInt(kBought2Key, 0) == 1;
     bought3_ = store.getInt(kBought3Key, 0) == 1;
@@ -112,22 +115,22 @@ void GunSelection::buy(int price, const char* boughtKey, bool& bought) {
     if (k == kAllGuns || bought) return;
     BrawnManager& wallet = BrawnManager::Instance(world());
     if (wallet.Coins() < price) return;
-    world().settings().setInt(boughtKey, 1);
+    settingsOf(world()).setInt(boughtKey, 1);
     wallet.DelCoins(price);  // one flush for both
     bought = true;
 }
 
 void GunSelection::Select() {
     click();
-    world().settings().setInt(MissionKeys::GunNumber, i(world()) + 1);
-    world().settings().flush();
-    world().loadScene("LevelSelection");
+    settingsOf(world()).setInt(MissionKeys::GunNumber, i(world()) + 1);
+    settingsOf(world()).flush();
+    loadScene(world(), "LevelSelection");
 }
 
 void GunSelection::back() {
     click();
     log().info("close");
-    world().loadScene("Menu");
+    loadScene(world(), "Menu");
 }
 
 void GunSelection::Unlockallguns() {
@@ -136,8 +139,8 @@ void GunSelection::Unlockallguns() {
         [this] {
             click();
             log().info("Unlockallguns");
-            world().settings().setInt(kAllGunsKey, kAllGuns);
-            world().settings().flush();
+            settingsOf(world()).setInt(kAllGunsKey, kAllGuns);
+            settingsOf(world()).flush();
             k = kAllGuns;
         },
         {}, kVideoNotFinished);

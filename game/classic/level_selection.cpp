@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
 #include "engine/settings/settings_store.hpp"
-#include "engine/world/world.hpp"
+#include "engine/time/time.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/missions/game_state.hpp"
@@ -42,7 +45,7 @@ void LevelSelection::onEnable() {
 }
 
 void LevelSelection::start() {
-    engine::SettingsStore& store = world().settings();
+    engine::SettingsStore& store = settingsOf(world());
     if (!store.has(MissionKeys::LevelUnlock)) {
         store.setInt(MissionKeys::LevelUnlock, 1);
         store.flush();
@@ -58,16 +61,16 @@ void LevelSelection::start() {
 
 void LevelSelection::btn(int level) {
     click();
-    world().time().setTimeScale(1.f);
-    world().settings().setInt(kLevelClick, level);
-    world().settings().flush();
-    world().loadScene("Loading");
+    tree().time().setTimeScale(1.f);
+    settingsOf(world()).setInt(kLevelClick, level);
+    settingsOf(world()).flush();
+    loadScene(world(), "Loading");
     log().info("level" + std::to_string(level));
 }
 
 void LevelSelection::LsClose() {
     click();
-    world().loadScene("GunSelection");
+    loadScene(world(), "GunSelection");
 }
 
 // One more level a video, whatever the handler's name says.
@@ -77,8 +80,8 @@ void LevelSelection::Unlockalllevels() {
     rewardedVideo(
         *this, "FreeLevel",
         [this] {
-            world().settings().addInt(MissionKeys::LevelUnlock, 1);
-            world().settings().flush();
+            settingsOf(world()).addInt(MissionKeys::LevelUnlock, 1);
+            settingsOf(world()).flush();
             start();
         },
         {}, kVideoNotFinished);

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/log/log.hpp"
+#include "engine/settings/settings_store.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/alpha_group.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/missions/game_state.hpp"
 #include "game/shell/level_table.hpp"
@@ -30,12 +32,12 @@ void Loadingscene::start() {
 }
 
 void Loadingscene::levelstart() {
-    engine::SettingsStore& store = world().settings();
+    engine::SettingsStore& store = settingsOf(world());
     int level = store.getInt(kLevelClick, 0);
     if (level == 1)
         store.getInt(MissionKeys::CanTutorial, 0);  // read, and no behaviour hangs on it
     if (auto scene = missionSceneName(level)) {
-        world().loadScene(*scene);
+        loadScene(world(), *scene);
         return;
     }
     log().warning("no mission for level " + std::to_string(level) + ": the loading scene stays");
@@ -53,7 +55,7 @@ void loadRotater::awake() {
         invokeRepeating("addDot", 1.0, 0.5);
     }
     if (!bg) return;
-    engine::TweenManager& tweens = world().tweens();
+    engine::TweenManager& tweens = tweensOf(world());
     if (auto* group = bg->getComponent<engine::AlphaGroup>())
         tweens.fade(group, 1.f, 2.f).from(0.f).delay(1.f);
     else if (auto* image = bg->getComponent<engine::Image>())

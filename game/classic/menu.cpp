@@ -4,7 +4,10 @@
 
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/host/host.hpp"
+#include "engine/log/log.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/missions/page_actions.hpp"
 #include "game/missions/scene_objects.hpp"
@@ -46,7 +49,7 @@ void Menu::start() {
     AdShow::AdHome(world());
     // The music switch lasts for the run, so a menu opened again shows the
     // toggle that matches it.
-    showMusicToggles(world().service<engine::AudioMixer>().listenerVolume() > 0);
+    showMusicToggles(tree().service<engine::AudioMixer>().listenerVolume() > 0);
 }
 
 void Menu::clicked(std::string_view name) {
@@ -56,12 +59,12 @@ void Menu::clicked(std::string_view name) {
 
 void Menu::Play() {
     clicked("Play");
-    world().loadScene("LevelSelection");
+    loadScene(world(), "LevelSelection");
 }
 
 void Menu::store() {
     clicked("store");
-    world().loadScene("store");
+    loadScene(world(), "store");
 }
 
 void Menu::Settings() {
@@ -84,7 +87,7 @@ void Menu::Quit() {
 
 void Menu::Yes() {
     clicked({});
-    world().host().quit();
+    hostOf(world()).quit();
 }
 
 void Menu::no() {
@@ -118,13 +121,13 @@ void Menu::Noads() {
 void Menu::MusicOff() {
     log().info("off");
     showMusicToggles(false);
-    world().service<engine::AudioMixer>().setListenerVolume(0);
+    tree().service<engine::AudioMixer>().setListenerVolume(0);
 }
 
 void Menu::MusicOn() {
     log().info("on");
     showMusicToggles(true);
-    world().service<engine::AudioMixer>().setListenerVolume(1);
+    tree().service<engine::AudioMixer>().setListenerVolume(1);
 }
 
 void Menu::showMusicToggles(bool musicOn) {

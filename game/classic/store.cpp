@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/log/log.hpp"
+#include "engine/world/world_access.hpp"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void store::describe(engine::ClassBuilder<store>& c) {
 
 void store::Close() {
     pressed("close");
-    world().loadScene("Menu");
+    loadScene(world(), "Menu");
 }
 
 void store::pressed(std::string_view what) {

@@ -3,7 +3,10 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/missions/game_state.hpp"
 #include "kit/character/animation_states.hpp"
 #include "kit/heading.hpp"
@@ -27,7 +30,7 @@ void setColliders(const engine::Handle<engine::Collider>& collider, bool on) {
 void Chaser::start() {
     anim = getComponent<engine::Animator>();
     agent = getComponent<engine::NavAgent>();
-    if (!target) target = world().findWithTag("Player");
+    if (!target) target = tree().findWithTag("Player");
 }
 
 bool Chaser::chase(float reach) {
@@ -62,7 +65,7 @@ void Enemyscript::describe(engine::ClassBuilder<Enemyscript>& c) {
 }
 
 void Enemyscript::start() {
-    world().settings().setInt(MissionKeys::ActivateEnemy, 0);  // every fight starts asleep
+    settingsOf(world()).setInt(MissionKeys::ActivateEnemy, 0);  // every fight starts asleep
     Chaser::start();
 }
 
@@ -73,7 +76,7 @@ void Enemyscript::update() {
     setColliders(boxcolenemyR, punching);
     setColliders(EnemyChest, !punching);
 
-    if (world().settings().getInt(MissionKeys::ActivateEnemy) != 1 || !chase(kEnemyReach)) return;
+    if (settingsOf(world()).getInt(MissionKeys::ActivateEnemy) != 1 || !chase(kEnemyReach)) return;
     kit::faceAcrossGround(transform(), target->transform().position());
     if (anim) anim->play(kit::AnimationStates::OneTwo);
 }

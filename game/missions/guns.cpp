@@ -1,8 +1,10 @@
 #include "game/missions/guns.hpp"
 
 #include "engine/core/field_codec.hpp"
+#include "engine/log/log.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/world/world.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/missions/game_state.hpp"
 #include "game/missions/scene_objects.hpp"
 #include "kit/character/animation_states.hpp"
@@ -69,7 +71,7 @@ void Guncheck::describe(engine::ClassBuilder<Guncheck>& c) {
 
 // Any other number leaves the models as the scene has them.
 void Guncheck::start() {
-    int gun = world().settings().getInt(MissionKeys::GunNumber, MissionKeys::GunNumberDefault);
+    int gun = settingsOf(world()).getInt(MissionKeys::GunNumber, MissionKeys::GunNumberDefault);
     if (gun < 1 || gun > 3) return;
     setShown(Gun1, gun == 1);
     setShown(Gun2, gun == 2);

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/log/log.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/world/world.hpp"
 #include "game/missions/mission_result.hpp"
 #include "game/missions/scene_objects.hpp"
 #include "kit/character/animation_states.hpp"

@@ -6,9 +6,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/log/log.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 
 namespace game {
 
@@ -30,7 +31,7 @@ glm::vec2 placeOf(const engine::GameObject& o) {
 // A linear move of one coordinate; the others stay where they are.
 engine::Tween moveAxis(engine::World& world, engine::GameObject* o, Axis axis, float to,
                        float seconds) {
-    auto& tweens = world.tweens();
+    auto& tweens = tweensOf(world);
     if (!o) return {};
     if (engine::RectTransform* rect = o->rect()) {
         glm::vec2 target = rect->anchoredPosition;
@@ -47,7 +48,7 @@ void scaleTo(engine::World& world, engine::GameObject* o, glm::vec2 xy, float se
     glm::vec3 to = o->transform().localScale();
     to.x = xy.x;
     to.y = xy.y;
-    world.tweens().scale(o, to, seconds).ease(engine::Ease::Linear);
+    tweensOf(world).scale(o, to, seconds).ease(engine::Ease::Linear);
 }
 
 // Shows sprite `count` of the list on the image, then the next one, wrapping after `last`.
@@ -119,14 +120,14 @@ void type2script::shrink() {
     invoke("grow", flipSpeed);
     glm::vec3 to = transform().localScale();
     to.y = 0;
-    world().tweens().scale(&gameObject(), to, 0.5f).ease(engine::Ease::Linear);
+    tweensOf(world()).scale(&gameObject(), to, 0.5f).ease(engine::Ease::Linear);
 }
 
 void type2script::grow() {
     invoke("shrink", flipSpeed);
     glm::vec3 to = transform().localScale();
     to.y = 1;
-    world().tweens().scale(&gameObject(), to, 0.5f).ease(engine::Ease::Linear);
+    tweensOf(world()).scale(&gameObject(), to, 0.5f).ease(engine::Ease::Linear);
 }
 
 // --- the pulsing icon and its sparks ---------------------------------------------

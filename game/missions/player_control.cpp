@@ -1,9 +1,11 @@
 #include "game/missions/player_control.hpp"
 
 #include "engine/core/field_codec.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "engine/world/world.hpp"
+#include "engine/time/time.hpp"
+#include "engine/world/world_access.hpp"
 
 namespace game {
 
@@ -22,8 +24,8 @@ constexpr float kRayStart = 1;        // above the feet, so a rise ahead is foun
 }  // namespace
 
 void PlayerControl::update() {
-    auto& input = world().service<engine::Input>();
-    float dt = static_cast<float>(world().time().deltaTime());
+    auto& input = tree().service<engine::Input>();
+    float dt = static_cast<float>(tree().time().deltaTime());
     speed = input.getKey("LeftShift") ? walk * run : walk;
     engine::Transform& t = transform();
     glm::vec3 step =
@@ -34,7 +36,7 @@ void PlayerControl::update() {
     // Without ground ahead the walker keeps its height.
     glm::vec3 ahead = t.position() + t.forward() * kLookAhead + glm::vec3(0, kRayStart, 0);
     engine::RaycastHit hit;
-    if (world().physics().raycast(ahead, glm::vec3(0, -1, 0), kGroundSearch, hit)) {
+    if (physicsOf(world()).raycast(ahead, glm::vec3(0, -1, 0), kGroundSearch, hit)) {
         glm::vec3 p = t.position();
         t.setPosition({p.x, hit.point.y, p.z});
     }

@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/random/random.hpp"
+#include "engine/time/time.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/panels/tap_reward.hpp"
@@ -50,18 +53,18 @@ void FDPanel::ShowPanel() {
     engine::World& w = world();
     for (const auto& kind : FdTypeObj)
         if (kind) kind->setActive(false);
-    fdIndex = w.random().range(0, 4);
+    fdIndex = randomOf(w).range(0, 4);
     auto index = static_cast<std::size_t>(fdIndex);
     if (index < FdTypeObj.size() && FdTypeObj[index]) popItem(w, *FdTypeObj[index]);
     const Kind& kind = kKinds[index];
     if (fdContext) fdContext->text = AdShow::AdFanYi(w, kind.instructionCh, kind.instructionEn);
     if (fdBtnText) fdBtnText->text = AdShow::AdFanYi(w, kind.buttonCh, kind.buttonEn);
-    w.time().setTimeScale(0.f);
+    treeOf(w).time().setTimeScale(0.f);
 }
 
 void FDPanel::Init() {
     engine::World& w = world();
-    btnMax = w.random().range(3, 8);
+    btnMax = randomOf(w).range(3, 8);
     if (closeBtn) showCloseLater(w, *closeBtn, static_cast<float>(closeBtnTime), fadeTime);
     startRoutine(decay());
     onClick(closeBtn, [&w] { UIManager::Instance(w).HidePanel<FDPanel>(); });

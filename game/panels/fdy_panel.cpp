@@ -3,7 +3,11 @@
 #include <string>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/log/log.hpp"
+#include "engine/random/random.hpp"
+#include "engine/time/time.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/panels/tap_reward.hpp"
 #include "game/shell/button_click.hpp"
@@ -30,12 +34,12 @@ void FDYPanel::describe(engine::ClassBuilder<FDYPanel>& c) {
 void FDYPanel::ShowPanel() {
     PanelFadeIn();
     if (fdItem) popItem(world(), *fdItem);
-    world().time().setTimeScale(0.f);
+    tree().time().setTimeScale(0.f);
 }
 
 void FDYPanel::Init() {
     engine::World& w = world();
-    btnMax = w.random().range(3, 8);
+    btnMax = randomOf(w).range(3, 8);
     if (closeBtn) showCloseLater(w, *closeBtn, static_cast<float>(closeBtnTime), fadeTime);
     if (OpenForm) OpenForm->setActive(true);
     if (FDYForm) FDYForm->setActive(false);

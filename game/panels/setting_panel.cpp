@@ -1,7 +1,6 @@
 #include "game/panels/setting_panel.hpp"
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/channel.hpp"
 #include "game/bridge/client_ide.hpp"

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/log/log.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/time/wall_clock.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/shell/bk_music.hpp"
@@ -92,10 +95,10 @@ void SignPanel::HidePanel(std::function<void()> cellBack) {
 
 void SignPanel::Refresh() {
     engine::World& w = world();
-    auto& settings = w.settings();
+    auto& settings = settingsOf(w);
     if (settings.getInt(kCount, 0) >= 1)
         if (auto first = fromShortDate(settings.getString(kFirstDay, "")))
-            diffDay = std::min(AdShow::AdDayDiff(w, *first, w.clock().now()), rewardDay);
+            diffDay = std::min(AdShow::AdDayDiff(w, *first, clockOf(w).now()), rewardDay);
     log().info(std::to_string(diffDay));
 
     for (int i = 0; i < 7; ++i) {
@@ -118,7 +121,7 @@ void SignPanel::Refresh() {
 
 void SignPanel::Sign(int id) {
     signId = id - 1;
-    auto& settings = world().settings();
+    auto& settings = settingsOf(world());
     if (settings.getInt(kCount, 0) >= 1 && diffDay <= 0) {
         AdShow::AdAlert(world(), "今日已签到!", "Signed in!");
         return;
@@ -133,7 +136,7 @@ void SignPanel::Sign(int id) {
         auto unsigned_ = std::count(checkInRecords.begin(), checkInRecords.end(), NotSigned);
         log().info("今日签到成功，未签到天数为" + std::to_string(unsigned_));
         settings.setInt(kCount, settings.getInt(kCount, 0) + 1);
-        if (diffDay == 0) settings.setString(kFirstDay, shortDate(world().clock().now()));
+        if (diffDay == 0) settings.setString(kFirstDay, shortDate(clockOf(world()).now()));
         GetReward(diffDay);
     }
     saveRecords();
@@ -169,7 +172,7 @@ void SignPanel::GetReward(int today) {
 }
 
 void SignPanel::saveRecords() {
-    auto& settings = world().settings();
+    auto& settings = settingsOf(world());
     for (int i = 0; i < 7; ++i)
         settings.setInt(kRecord + std::to_string(i), checkInRecords[static_cast<std::size_t>(i)]);
     settings.flush();

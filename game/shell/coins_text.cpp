@@ -4,7 +4,6 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/world/world.hpp"
 #include "game/shell/brawn_manager.hpp"
 
 namespace game {

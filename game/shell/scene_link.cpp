@@ -1,7 +1,7 @@
 #include "game/shell/scene_link.hpp"
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/world_access.hpp"
 #include "game/shell/bk_music.hpp"
 #include "game/shell/sounds.hpp"
 
@@ -12,7 +12,7 @@ void SceneLink::describe(engine::ClassBuilder<SceneLink>& c) {
 }
 
 void SceneLink::Open() {
-    world().loadScene(scene);
+    loadScene(world(), scene);
     playSound(world(), kButtonSound);
 }
 
