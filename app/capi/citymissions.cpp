@@ -1,13 +1,22 @@
 #include "app/capi/citymissions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <variant>
 
+#include "app/common/background.hpp"
 #include "app/common/session.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/finger.hpp"
+#include "engine/ui/ui_screen.hpp"
+#include "game/shell/ui_manager.hpp"
 
 namespace {
 
@@ -23,93 +32,328 @@ public:
     void* user = nullptr;
 };
 
+// A log line without the colour tags the game's console shows some lines in.
+std::string plainText(std::string_view text) {
+    std::string plain;
+    while (!text.empty()) {
+        std::size_t tag = text.find('<');
+        plain += text.substr(0, tag);
+        if (tag == std::string_view::npos) break;
+        text.remove_prefix(tag);
+        std::size_t end = text.find('>');
+        bool colour = end != std::string_view::npos &&
+                      (text.starts_with("<color=") || text.starts_with("</color>"));
+        std::size_t skip = colour ? end + 1 : 1;
+        if (!colour) plain += '<';
+        text.remove_prefix(skip);
+    }
+    std::size_t first = plain.find_first_not_of(' '), last = plain.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : plain.substr(first, last - first + 1);
+}
+
+// The log as the embedder sees it: plain lines to its function, or standard error.
+struct FunctionLog {
+    void write(engine::LogLevel level, std::string_view text) const {
+        std::string line = plainText(text);
+        if (!handler) {
+            const char* prefix = level == engine::LogLevel::Error     ? "error: "
+                                 : level == engine::LogLevel::Warning ? "warning: "
+                                                                      : "";
+            std::fprintf(stderr, "citymissions: %s%s\n", prefix, line.c_str());
+            return;
+        }
+        cm_log_level cLevel = level == engine::LogLevel::Error     ? CM_LOG_ERROR
+                              : level == engine::LogLevel::Warning ? CM_LOG_WARNING
+                                                                   : CM_LOG_INFO;
+        handler(user, cLevel, line.c_str());
+    }
+    cm_log_fn handler = nullptr;
+    void* user = nullptr;
+};
+
 // Runs `body`, keeping every exception on this side of the C boundary.
 template <class F>
-void guarded(const char* what, F&& body) {
+cm_status guarded(const FunctionLog& log, const char* what, F&& body) {
     try {
-        body();
+        return body();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "citymissions: %s: %s\n", what, e.what());
+        log.write(engine::LogLevel::Error, std::string(what) + ": " + e.what());
     } catch (...) {
-        std::fprintf(stderr, "citymissions: %s failed\n", what);
+        log.write(engine::LogLevel::Error, std::string(what) + " failed");
     }
+    return CM_FAILED;
+}
+
+// Copies `text` into the host's buffer, or "" when it does not fit.
+cm_status copyOut(std::string_view text, char* buffer, size_t size, size_t* length) {
+    if (length) *length = text.size();
+    if (!buffer && size > 0) return CM_BAD_ARGUMENT;
+    if (text.size() >= size) {
+        if (size > 0) buffer[0] = '\0';
+        return CM_TOO_SMALL;
+    }
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+    return CM_OK;
+}
+
+std::string asText(const engine::SettingValue& value) {
+    if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+    char digits[32];
+    auto end = std::visit(
+        [&](auto number) -> char* {
+            if constexpr (std::is_same_v<decltype(number), std::string>)
+                return digits;
+            else
+                return std::to_chars(digits, digits + sizeof digits, number).ptr;
+        },
+        value);
+    return {digits, end};
 }
 
 }  // namespace
 
 struct cm_game {
-    FunctionHost host;  // outlives the session: the game may call it while it ends
+    FunctionHost host;  // outlive the session: the game may call them while it ends
+    FunctionLog log;
     std::unique_ptr<app::GameSession> session;
+    std::unique_ptr<engine::Finger> finger;
+    bool paused = false;
     // The handler may call back while the game runs a frame or ends: it gets no
     // frame inside a frame, and its destroy waits until the running call returns.
     bool running = false;
     bool endRequested = false;
+
+    engine::World& world() { return session->world(); }
+    // A point of the host (origin top left) as the UI's (origin bottom left).
+    glm::vec2 uiPoint(float x, float y) {
+        return {x, world().service<engine::UiScreen>().size().y - y};
+    }
 };
 
+namespace {
+
+// Runs `body` on a live game, guarded.
+template <class F>
+cm_status onGame(cm_game* game, const char* what, F&& body) {
+    if (!game) return CM_BAD_ARGUMENT;
+    return guarded(game->log, what, std::forward<F>(body));
+}
+
+template <void (engine::Finger::*action)(glm::vec2)>
+cm_status pointer(cm_game* game, float x, float y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return CM_BAD_ARGUMENT;
+    return onGame(game, "pointer", [&] {
+        if (!game->paused) (game->finger.get()->*action)(game->uiPoint(x, y));
+        return CM_OK;
+    });
+}
+
+}  // namespace
+
 extern "C" {
+
+int cm_version(void) {
+    return CM_VERSION;
+}
+
+const char* cm_status_name(cm_status status) {
+    switch (status) {
+        case CM_OK:
+            return "ok";
+        case CM_BAD_ARGUMENT:
+            return "bad argument";
+        case CM_UNKNOWN_NAME:
+            return "unknown name";
+        case CM_TOO_SMALL:
+            return "buffer too small";
+        case CM_BUSY:
+            return "busy";
+        case CM_QUEUE_FULL:
+            return "queue full";
+        case CM_NO_CONTENT:
+            return "no content";
+        case CM_FAILED:
+            return "failed";
+    }
+    return "unknown status";
+}
+
+cm_status cm_game_open(const char* data_dir, const char* content_dir, cm_log_fn log, void* log_user,
+                       cm_game** game) {
+    if (!game) return CM_BAD_ARGUMENT;
+    *game = nullptr;
+    if (data_dir && !*data_dir) return CM_BAD_ARGUMENT;  // not the current folder
+    auto made = std::make_unique<cm_game>();
+    made->log = {log, log_user};
+    return guarded(made->log, "open", [&] {
+        app::SessionOptions options;
+        if (data_dir) options.dataDir = data_dir;
+        if (content_dir) options.contentDir = content_dir;
+        options.host = &made->host;
+        options.logSink = [log = &made->log](engine::LogLevel level, std::string_view text) {
+            log->write(level, text);
+        };
+        std::vector<std::string> errors;
+        made->session = app::GameSession::open(std::move(options), errors);
+        for (const auto& e : errors) made->log.write(engine::LogLevel::Error, e);
+        if (!made->session) return CM_NO_CONTENT;
+        made->finger = std::make_unique<engine::Finger>(made->world());
+        *game = made.release();
+        return CM_OK;
+    });
+}
 
 cm_game* cm_game_create(const char* data_dir) {
     return cm_game_create_with_content(data_dir, nullptr);
 }
 
 cm_game* cm_game_create_with_content(const char* data_dir, const char* content_dir) {
-    cm_game* made = nullptr;
-    guarded("create", [&] {
-        auto game = std::make_unique<cm_game>();
-        app::SessionOptions options;
-        if (data_dir) options.dataDir = data_dir;
-        if (content_dir) options.contentDir = content_dir;
-        options.host = &game->host;
-        options.logSink = engine::terminalLogSink();
-        std::vector<std::string> errors;
-        game->session = app::GameSession::open(std::move(options), errors);
-        for (const auto& e : errors) std::fprintf(stderr, "citymissions: %s\n", e.c_str());
-        if (game->session) made = game.release();
-    });
-    return made;
+    cm_game* game = nullptr;
+    cm_game_open(data_dir, content_dir, nullptr, nullptr, &game);
+    return game;
 }
 
-void cm_game_set_message_handler(cm_game* game, cm_message_fn handler, void* user) {
-    if (!game) return;
+cm_status cm_game_set_message_handler(cm_game* game, cm_message_fn handler, void* user) {
+    if (!game) return CM_BAD_ARGUMENT;
     game->host.handler = handler;
     game->host.user = user;
+    return CM_OK;
 }
 
-void cm_game_advance(cm_game* game, double real_seconds) {
-    if (!game || game->running || !std::isfinite(real_seconds) || real_seconds <= 0) return;
+cm_status cm_game_set_log_handler(cm_game* game, cm_log_fn handler, void* user) {
+    if (!game) return CM_BAD_ARGUMENT;
+    game->log = {handler, user};
+    return CM_OK;
+}
+
+cm_status cm_game_advance(cm_game* game, double real_seconds) {
+    if (!game || !std::isfinite(real_seconds) || real_seconds <= 0) return CM_BAD_ARGUMENT;
+    if (game->running) return CM_BUSY;
+    if (game->paused) return CM_OK;
     game->running = true;
-    guarded("advance", [&] {
+    cm_status status = guarded(game->log, "advance", [&] {
         constexpr double kFrame = 1.0 / 60.0;
         while (real_seconds > 1e-9 && !game->endRequested) {
             double frame = std::min(kFrame, real_seconds);
-            game->session->world().tick(frame);
+            game->world().tick(frame);
             real_seconds -= frame;
         }
+        return CM_OK;
     });
     game->running = false;
     if (game->endRequested) cm_game_destroy(game);
+    return status;
 }
 
-int cm_game_call(cm_game* game, const char* object, const char* method, const char* text) {
-    if (!game || !object || !method) return 0;
-    bool queued = false;
-    guarded("call", [&] {
+cm_status cm_game_call(cm_game* game, const char* object, const char* method, const char* text) {
+    if (!object || !method) return CM_BAD_ARGUMENT;
+    return onGame(game, "call", [&] {
         std::optional<std::string> argument;
         if (text) argument = text;
-        queued = game->session->world().hostCalls().post({object, method, std::move(argument)});
+        bool queued = game->world().hostCalls().post({object, method, std::move(argument)});
+        return queued ? CM_OK : CM_QUEUE_FULL;
     });
-    return queued ? 1 : 0;
 }
 
-void cm_game_destroy(cm_game* game) {
-    if (!game) return;
+cm_status cm_game_set_screen_size(cm_game* game, int width, int height) {
+    if (width < 1 || height < 1 || width > 16384 || height > 16384) return CM_BAD_ARGUMENT;
+    return onGame(game, "screen size", [&] {
+        game->world().service<engine::UiScreen>().setSize({width, height});
+        return CM_OK;
+    });
+}
+
+cm_status cm_game_pointer_down(cm_game* game, float x, float y) {
+    return pointer<&engine::Finger::press>(game, x, y);
+}
+
+cm_status cm_game_pointer_move(cm_game* game, float x, float y) {
+    return pointer<&engine::Finger::move>(game, x, y);
+}
+
+cm_status cm_game_pointer_up(cm_game* game, float x, float y) {
+    return pointer<&engine::Finger::release>(game, x, y);
+}
+
+cm_status cm_game_key(cm_game* game, const char* name, int down) {
+    if (!name) return CM_BAD_ARGUMENT;
+    return onGame(game, "key", [&] {
+        if (!engine::Input::isKey(name)) return CM_UNKNOWN_NAME;
+        if (!game->paused) game->world().service<engine::Input>().setKey(name, down != 0);
+        return CM_OK;
+    });
+}
+
+cm_status cm_game_axis(cm_game* game, const char* name, float value) {
+    if (!name || !std::isfinite(value)) return CM_BAD_ARGUMENT;
+    return onGame(game, "axis", [&] {
+        if (!engine::Input::isAxis(name)) return CM_UNKNOWN_NAME;
+        if (!game->paused) game->world().service<engine::Input>().setAxis(name, value);
+        return CM_OK;
+    });
+}
+
+cm_status cm_game_pause(cm_game* game) {
+    return onGame(game, "pause", [&] {
+        if (!game->paused) app::enterBackground(game->world(), *game->finger);
+        game->paused = true;
+        return CM_OK;
+    });
+}
+
+cm_status cm_game_resume(cm_game* game) {
+    return onGame(game, "resume", [&] {
+        if (game->paused) app::enterForeground(game->world());
+        game->paused = false;
+        return CM_OK;
+    });
+}
+
+cm_status cm_game_scene(cm_game* game, char* buffer, size_t size, size_t* length) {
+    return onGame(game, "scene", [&] {
+        return copyOut(game->world().activeScene().name(), buffer, size, length);
+    });
+}
+
+cm_status cm_game_panels(cm_game* game, char* buffer, size_t size, size_t* length) {
+    return onGame(game, "panels", [&] {
+        std::string lines;
+        for (const std::string& key : game::UIManager::Instance(game->world()).shownPanels()) {
+            if (!lines.empty()) lines += '\n';
+            lines += key;
+        }
+        return copyOut(lines, buffer, size, length);
+    });
+}
+
+cm_status cm_game_stored_value(cm_game* game, const char* key, char* buffer, size_t size,
+                               size_t* length) {
+    if (!key) return CM_BAD_ARGUMENT;
+    return onGame(game, "stored value", [&] {
+        const engine::SettingValue* value = game->world().settings().value(key);
+        if (!value) {
+            if (length) *length = 0;
+            return CM_UNKNOWN_NAME;
+        }
+        return copyOut(asText(*value), buffer, size, length);
+    });
+}
+
+cm_status cm_game_destroy(cm_game* game) {
+    if (!game) return CM_BAD_ARGUMENT;
     if (game->running) {
         game->endRequested = true;
-        return;
+        return CM_OK;
     }
     game->running = true;
-    guarded("destroy", [&] { game->session.reset(); });
+    cm_status status = guarded(game->log, "destroy", [&] {
+        game->finger.reset();
+        game->session.reset();
+        return CM_OK;
+    });
     delete game;
+    return status;
 }
 
 }  // extern "C"

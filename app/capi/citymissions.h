@@ -1,20 +1,41 @@
 /* citymissions.h: embedding the game in a host application.
  *
  * A host makes a game instance, registers a function that receives the game's
- * messages, drives it by handing it the real time that passed, and calls named
- * methods on named scene objects with one text, as a mobile host does. The game
- * never reads the clock on its own: it runs only inside cm_game_advance, and its
- * messages reach the handler there (and in cm_game_destroy, as it ends), on the
- * calling thread. The handler may call cm_game_call; cm_game_advance does nothing
- * inside it, and cm_game_destroy ends the game when the running call returns.
+ * messages, drives it by handing it the real time that passed, feeds it the
+ * player's pointer and keys, and calls named methods on named scene objects
+ * with one text, as a mobile host does. The game never reads the clock on its
+ * own: it runs only inside cm_game_advance, and its messages and log lines
+ * reach the handlers there (and in cm_game_open and cm_game_destroy), on the
+ * calling thread. The message handler may call every function but
+ * cm_game_advance, which refuses (CM_BUSY); cm_game_destroy there ends the game
+ * when the running call returns.
  *
- * Every function accepts NULL where a pointer is expected and then does nothing
- * (or returns NULL). No function lets a C++ exception escape. Instances are
- * independent of each other. Use an instance from one thread at a time, except
- * cm_game_call, which any thread may call while the instance lives.
+ * Status: every function but cm_version returns a cm_status; CM_OK is 0.
+ * No function lets a C++ exception escape (CM_FAILED, with a log line).
+ *
+ * Ownership: the library copies every text it is given and keeps no pointer
+ * the host passed, except the handlers' `user` values, which it hands back
+ * untouched. Texts it passes to a handler are valid only during that call.
+ * Texts it returns are written into the host's buffer of `size` bytes, always
+ * NUL-terminated when `size` > 0; `length`, when not NULL, receives the text's
+ * length without the NUL, also when the buffer was too small (CM_TOO_SMALL,
+ * and the buffer holds "").
+ *
+ * Threads: instances are independent of each other. Use an instance from one
+ * thread at a time, except cm_game_call, which any thread may call while the
+ * instance lives (it only queues the call).
+ *
+ * Screen points are pixels of the screen the game draws on (cm_game_set_screen_size),
+ * origin top left, x to the right, y down.
+ *
+ * Version 1 (CM_VERSION 1). Before it the header had no version: cm_game_call
+ * returned 1 when queued and 0 otherwise, and the other functions returned
+ * nothing or the game. Version 1 returns a status everywhere, with CM_OK = 0.
  */
 #ifndef CITYMISSIONS_H
 #define CITYMISSIONS_H
+
+#include <stddef.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -26,36 +47,108 @@ extern "C" {
 #define CM_API
 #endif
 
+/* The interface's version: raised whenever a call changes what it means. */
+#define CM_VERSION 1
+
+/* The version of the library loaded, to compare with CM_VERSION. */
+CM_API int cm_version(void);
+
+typedef enum cm_status {
+    CM_OK = 0,
+    CM_BAD_ARGUMENT, /* a NULL game or text, a number out of range */
+    CM_UNKNOWN_NAME, /* no such key, axis or stored value */
+    CM_TOO_SMALL,    /* the text does not fit the buffer; `length` says how long it is */
+    CM_BUSY,         /* cm_game_advance called from inside a handler */
+    CM_QUEUE_FULL,   /* between two frames the game holds 1024 calls and 4 MiB of their texts */
+    CM_NO_CONTENT,   /* the content folder is missing or unusable; the log says why */
+    CM_FAILED        /* anything else; the log says why */
+} cm_status;
+
+/* A short English name of a status ("ok", "bad argument"...), never NULL. */
+CM_API const char* cm_status_name(cm_status status);
+
 /* One game instance. */
 typedef struct cm_game cm_game;
 
 /* Receives a game-to-host message: `name` is the host method the game calls
- * ("onReqOperate", "TestADShowVideo"...), `parameter` its one text (never NULL).
- * Both are valid only during the call. */
+ * ("onReqOperate", "TestADShowVideo"...), `parameter` its one text (never NULL). */
 typedef void (*cm_message_fn)(void* user, const char* name, const char* parameter);
 
-/* Starts a game with the installed content. `data_dir` is the folder of the save
- * store (NULL: the XDG data folder of the game). NULL when the game cannot
- * start; the reasons are written to standard error. */
-CM_API cm_game* cm_game_create(const char* data_dir);
+typedef enum cm_log_level { CM_LOG_INFO = 0, CM_LOG_WARNING, CM_LOG_ERROR } cm_log_level;
 
-/* The same with the content folder given (NULL: the installed content). */
+/* Receives one line of the game's log, plain text without a line end and
+ * without the colour tags some lines carry for the game's own console. */
+typedef void (*cm_log_fn)(void* user, cm_log_level level, const char* text);
+
+/* Starts a game. `data_dir` is the folder of the save store (NULL: the XDG data
+ * folder of the game; "" is refused), `content_dir` the game's content (NULL:
+ * $CITYMISSIONS_CONTENT, else the content the library was built with). `log`
+ * (may be NULL: standard error) gets the lines from the start, the reasons of
+ * a failure among them. On success *game is the new game; otherwise NULL. */
+CM_API cm_status cm_game_open(const char* data_dir, const char* content_dir, cm_log_fn log,
+                              void* log_user, cm_game** game);
+
+/* cm_game_open with the log on standard error, returning the game or NULL. */
+CM_API cm_game* cm_game_create(const char* data_dir);
 CM_API cm_game* cm_game_create_with_content(const char* data_dir, const char* content_dir);
 
-/* Sets, replaces or (with a NULL function) removes the message handler. */
-CM_API void cm_game_set_message_handler(cm_game* game, cm_message_fn handler, void* user);
+/* Sets, replaces or (with a NULL function) removes a handler. Without a log
+ * handler the lines go to standard error. */
+CM_API cm_status cm_game_set_message_handler(cm_game* game, cm_message_fn handler, void* user);
+CM_API cm_status cm_game_set_log_handler(cm_game* game, cm_log_fn handler, void* user);
 
-/* Runs the game for `real_seconds` of real time, in frames of at most 1/60 s. */
-CM_API void cm_game_advance(cm_game* game, double real_seconds);
+/* Runs the game for `real_seconds` (> 0, finite) of real time, in frames of at
+ * most 1/60 s. While paused it runs nothing and returns CM_OK. */
+CM_API cm_status cm_game_advance(cm_game* game, double real_seconds);
 
 /* Calls the method `method` on the scene object named `object`, with the text
- * `text` (NULL: no text). The call is delivered at the start of the next frame.
- * Returns 1 when queued, 0 when refused: between two frames the game holds at
- * most 1024 calls and 4 MiB of their texts, and the game logs how many it refused. */
-CM_API int cm_game_call(cm_game* game, const char* object, const char* method, const char* text);
+ * `text` (NULL: no text). The call is delivered at the start of the next
+ * frame; one that reaches no object or method is dropped then. CM_QUEUE_FULL
+ * when refused, and the next frame logs how many were. */
+CM_API cm_status cm_game_call(cm_game* game, const char* object, const char* method,
+                              const char* text);
 
-/* Saves the store and ends the game. */
-CM_API void cm_game_destroy(cm_game* game);
+/* The screen the game draws on and takes points on, in pixels (1 to 16384
+ * each way; at the start 1024 x 576). */
+CM_API cm_status cm_game_set_screen_size(cm_game* game, int width, int height);
+
+/* One finger (or the mouse): down, moving and up at a screen point. A press
+ * and a release over the same control is a tap; a drag that began on no
+ * control turns the view. Taken at once, acted on in the next frame. */
+CM_API cm_status cm_game_pointer_down(cm_game* game, float x, float y);
+CM_API cm_status cm_game_pointer_move(cm_game* game, float x, float y);
+CM_API cm_status cm_game_pointer_up(cm_game* game, float x, float y);
+
+/* A key held down (`down` non-zero) or let go. The names: "W", "A", "S", "D",
+ * "Up", "Down", "Left", "Right", "Space", "LeftShift", "F", "E", "C", "M",
+ * "Return", "Escape", "Back" (the phone's back key). */
+CM_API cm_status cm_game_key(cm_game* game, const char* name, int down);
+
+/* An axis held at `value` (-1 to 1, clamped): "Vertical" or "Horizontal". */
+CM_API cm_status cm_game_axis(cm_game* game, const char* name, float value);
+
+/* The app went to the background (pause) or came back (resume): the finger and
+ * the keys are let go and the game's scripts are told. Pausing twice, or
+ * resuming a running game, changes nothing. */
+CM_API cm_status cm_game_pause(cm_game* game);
+CM_API cm_status cm_game_resume(cm_game* game);
+
+/* The name of the scene showing ("Menu", "Level1"...). */
+CM_API cm_status cm_game_scene(cm_game* game, char* buffer, size_t size, size_t* length);
+
+/* The panels shown (not those fading out), by class name, sorted, one a line
+ * with no line end after the last ("LevelPanel\nTopPanel"); "" for none. */
+CM_API cm_status cm_game_panels(cm_game* game, char* buffer, size_t size, size_t* length);
+
+/* The stored value `key` (the keys of the save store: "Coins", "Brawns"...), as
+ * text: an integer in decimal, a number as the shortest decimal that reads back
+ * the same, a text as it is. CM_UNKNOWN_NAME when nothing is stored there. */
+CM_API cm_status cm_game_stored_value(cm_game* game, const char* key, char* buffer, size_t size,
+                                      size_t* length);
+
+/* Saves the store and ends the game. Inside a handler it ends the game when
+ * the running call returns. */
+CM_API cm_status cm_game_destroy(cm_game* game);
 
 #ifdef __cplusplus
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/common/background.hpp"
 #include "app/common/session.hpp"
 #include "app/desktop/audio/sound_player.hpp"
 #include "app/desktop/control_choice.hpp"
@@ -40,17 +41,6 @@ struct Front {
     Renderer renderer;
     SoundPlayer sound;
 };
-
-void releaseKeys(engine::Input& input) {
-    for (std::string_view key : engine::Input::keyNames()) input.setKey(key, false);
-}
-
-// Tells every script that cares that the app went to the background or came back.
-void applicationPaused(engine::World& world, bool paused) {
-    world.forEachObject([paused](engine::GameObject& o) {
-        o.sendMessage("OnApplicationPause", paused ? "true" : "false");
-    });
-}
 
 // A person plays: the development host answers, the mouse is the finger and,
 // dragged with its right button anywhere, the view; the keyboard or a gamepad
@@ -99,13 +89,11 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
                     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                         // As a phone does when the game goes to the background.
                         focused = false;
-                        finger.cancel();
                         lookingAround = false;
-                        releaseKeys(input);
-                        applicationPaused(world, true);
+                        app::enterBackground(world, finger);
                     } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                         focused = true;
-                        applicationPaused(world, false);
+                        app::enterForeground(world);
                     }
                     break;
                 case SDL_MOUSEMOTION:

@@ -108,6 +108,11 @@ void SettingsStore::put(std::string_view key, SettingValue value) {
     changed_.emplace(key);
 }
 
+const SettingValue* SettingsStore::value(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 bool SettingsStore::has(std::string_view key) const {
     return values_.contains(key);
 }

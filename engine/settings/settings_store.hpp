@@ -50,6 +50,8 @@ public:
     int addInt(std::string_view key, std::int64_t delta);
 
     bool has(std::string_view key) const;
+    // The value of whatever type is stored at `key`; null when none is.
+    const SettingValue* value(std::string_view key) const;
     void remove(std::string_view key);
     void removeAll();
 

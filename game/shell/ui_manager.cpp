@@ -63,6 +63,13 @@ BasePanel* UIManager::GetPanel(std::string_view key) const {
     return it == panelDic_.end() ? nullptr : it->second.get();
 }
 
+std::vector<std::string> UIManager::shownPanels() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, panel] : panelDic_)
+        if (panel && !panel->hiding()) keys.push_back(key);
+    return keys;
+}
+
 BasePanel* UIManager::create(std::string_view key) {
     std::string path = "UI/" + std::string(key);
     if (!world_.resources().templateData(path)) {

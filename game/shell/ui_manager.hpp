@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/class_info.hpp"
 #include "engine/core/game_object.hpp"
@@ -53,6 +54,8 @@ public:
     BasePanel* ShowPanel(std::string_view key);
     void HidePanel(std::string_view key);
     BasePanel* GetPanel(std::string_view key) const;
+    // The keys of the panels up, not those fading out, sorted.
+    std::vector<std::string> shownPanels() const;
 
     engine::GameObject* canvasTrans() const { return canvasTrans_.get(); }
 

@@ -1,4 +1,5 @@
-/* The C interface as a host uses it, compiled as C. Argument: the fixture content folder. */
+/* The C interface as a host uses it, compiled as C. Arguments: the fixture content folder and
+   the game's content folder. */
 #define _XOPEN_SOURCE 700
 #include <ftw.h>
 #include <stdio.h>
@@ -46,7 +47,7 @@ static void video_round_trip(const char* data, const char* content) {
     CHECK(got.count == 2); /* the receiver's "onReady", the panel's channel request */
     CHECK(strcmp(got.name, "onChannelInfo") == 0);
 
-    CHECK(cm_game_call(game, "Brawn", "GetBrawn", NULL) == 1);
+    CHECK(cm_game_call(game, "Brawn", "GetBrawn", NULL) == CM_OK);
     CHECK(got.count == 2); /* delivered at the start of the next frame */
     cm_game_advance(game, 1.0 / 60);
     CHECK(got.count == 3);
@@ -59,18 +60,19 @@ static void video_round_trip(const char* data, const char* content) {
 
     /* Calls that reach nothing are dropped. */
     cm_game_call(game, "Nobody", "GetBrawn", "text");
-    CHECK(cm_game_call(game, NULL, "GetBrawn", NULL) == 0);
-    CHECK(cm_game_call(game, "Brawn", NULL, NULL) == 0);
+    CHECK(cm_game_call(game, NULL, "GetBrawn", NULL) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_call(game, "Brawn", NULL, NULL) == CM_BAD_ARGUMENT);
     cm_game_advance(game, 1.0 / 60);
     CHECK(got.count == 4);
 
     /* A host calling without pause meets the queue's bound, and the next frame takes calls again.
      */
     int queued = 0;
-    while (queued < 100000 && cm_game_call(game, "Nobody", "Nothing", "x") == 1) ++queued;
+    while (queued < 100000 && cm_game_call(game, "Nobody", "Nothing", "x") == CM_OK) ++queued;
     CHECK(queued == 1024);
+    CHECK(cm_game_call(game, "Nobody", "Nothing", "x") == CM_QUEUE_FULL);
     cm_game_advance(game, 1.0 / 60);
-    CHECK(cm_game_call(game, "Nobody", "Nothing", "x") == 1);
+    CHECK(cm_game_call(game, "Nobody", "Nothing", "x") == CM_OK);
     cm_game_advance(game, 1.0 / 60);
 
     cm_game_set_message_handler(game, NULL, NULL);
@@ -90,8 +92,8 @@ static void end_game(void* user, const char* name, const char* parameter) {
     struct ending* e = user;
     (void)name, (void)parameter;
     ++e->count;
-    cm_game_advance(e->game, 1.0); /* no frame inside a frame */
-    cm_game_destroy(e->game);      /* ends the game once the running frame is over */
+    CHECK(cm_game_advance(e->game, 1.0) == CM_BUSY); /* no frame inside a frame */
+    cm_game_destroy(e->game); /* ends the game once the running frame is over */
 }
 
 static void end_from_handler(const char* data, const char* content) {
@@ -103,9 +105,128 @@ static void end_from_handler(const char* data, const char* content) {
     CHECK(e.count == 2); /* the rest of that frame still spoke: the channel request */
 }
 
+/* The log as a host keeps it: the lines, and whether any carried a colour tag. */
+struct log_lines {
+    int count;
+    int errors;
+    int tagged;
+    char last_error[256];
+};
+
+static void on_log(void* user, cm_log_level level, const char* text) {
+    struct log_lines* l = user;
+    ++l->count;
+    if (strstr(text, "<color") || strstr(text, "</color>")) ++l->tagged;
+    if (level == CM_LOG_ERROR) {
+        ++l->errors;
+        snprintf(l->last_error, sizeof l->last_error, "%s", text);
+    }
+}
+
+static int has_line(const char* lines, const char* line) {
+    size_t n = strlen(line);
+    for (const char* at = lines; (at = strstr(at, line)) != NULL; at += n)
+        if ((at == lines || at[-1] == '\n') && (at[n] == '\0' || at[n] == '\n')) return 1;
+    return 0;
+}
+
+/* The game's own content played by pointer input alone: PLAY on the menu opens the level map. */
+static void play_by_pointer(const char* data, const char* content) {
+    struct log_lines log = {0, 0, 0, ""};
+    cm_game* game = NULL;
+    CHECK(cm_game_open(data, content, on_log, &log, &game) == CM_OK);
+    if (!game) return;
+    CHECK(cm_game_set_screen_size(game, 1280, 720) == CM_OK);
+    cm_game_advance(game, 2.0);
+
+    char text[256];
+    size_t length = 0;
+    CHECK(cm_game_scene(game, text, sizeof text, &length) == CM_OK);
+    CHECK(strcmp(text, "Menu") == 0 && length == 4);
+    CHECK(cm_game_panels(game, text, sizeof text, NULL) == CM_OK);
+    CHECK(has_line(text, "MainPanel") && !has_line(text, "LevelPanel"));
+
+    /* PLAY's centre at 1280 x 720, top left origin; a press and a release over it is a tap. */
+    CHECK(cm_game_pointer_down(game, 640, 410) == CM_OK);
+    cm_game_advance(game, 1.0 / 60);
+    CHECK(cm_game_pointer_move(game, 645, 412) == CM_OK);
+    CHECK(cm_game_pointer_up(game, 645, 412) == CM_OK);
+    cm_game_advance(game, 1.0);
+    CHECK(cm_game_panels(game, text, sizeof text, NULL) == CM_OK);
+    CHECK(has_line(text, "LevelPanel"));
+
+    /* A drag that ends elsewhere is no tap: the level map's back stays unpressed. */
+    CHECK(cm_game_pointer_down(game, 5, 5) == CM_OK);
+    CHECK(cm_game_pointer_up(game, 1275, 715) == CM_OK);
+    cm_game_advance(game, 0.5);
+    CHECK(cm_game_panels(game, text, sizeof text, NULL) == CM_OK);
+    CHECK(has_line(text, "LevelPanel"));
+
+    /* A stored value, read back as text, and what a buffer too small gets. */
+    CHECK(cm_game_stored_value(game, "Brawns", text, sizeof text, &length) == CM_OK);
+    CHECK(strcmp(text, "10") == 0 && length == 2);
+    CHECK(cm_game_stored_value(game, "Brawns", text, 2, &length) == CM_TOO_SMALL);
+    CHECK(text[0] == '\0' && length == 2);
+    CHECK(cm_game_stored_value(game, "NoSuchKey", text, sizeof text, &length) == CM_UNKNOWN_NAME);
+
+    /* Keys and pause: a paused game runs no frame and takes no input. */
+    CHECK(cm_game_key(game, "Space", 1) == CM_OK);
+    CHECK(cm_game_key(game, "Space", 0) == CM_OK);
+    CHECK(cm_game_pause(game) == CM_OK);
+    CHECK(cm_game_pause(game) == CM_OK);
+    CHECK(cm_game_pointer_down(game, 640, 410) == CM_OK);
+    CHECK(cm_game_advance(game, 1.0) == CM_OK);
+    CHECK(cm_game_resume(game) == CM_OK);
+    cm_game_advance(game, 0.5);
+    CHECK(cm_game_scene(game, text, sizeof text, NULL) == CM_OK);
+    CHECK(strcmp(text, "Menu") == 0);
+
+    CHECK(log.count > 0);
+    CHECK(log.tagged == 0);
+    CHECK(log.errors == 0);
+    if (log.errors) fprintf(stderr, "last error line: %s\n", log.last_error);
+    CHECK(cm_game_destroy(game) == CM_OK);
+}
+
+/* Every bad argument is a status, and changes nothing. */
+static void bad_arguments(const char* data, const char* content) {
+    char text[16];
+    size_t length = 0;
+    cm_game* game = NULL;
+    struct log_lines log = {0, 0, 0, ""};
+    CHECK(cm_game_open(data, "/no/such/content", on_log, &log, &game) == CM_NO_CONTENT);
+    CHECK(game == NULL && log.errors > 0);
+    CHECK(cm_game_open("", content, NULL, NULL, &game) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_open(data, content, NULL, NULL, NULL) == CM_BAD_ARGUMENT);
+
+    CHECK(cm_game_advance(NULL, 1.0) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_pointer_down(NULL, 1, 1) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_scene(NULL, text, sizeof text, &length) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_destroy(NULL) == CM_BAD_ARGUMENT);
+
+    CHECK(cm_game_open(data, content, NULL, NULL, &game) == CM_OK);
+    if (!game) return;
+    CHECK(cm_game_advance(game, 0.5) == CM_OK);
+    CHECK(cm_game_advance(game, -1.0) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_advance(game, 0.0 / 0.0) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_set_screen_size(game, 0, 720) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_set_screen_size(game, 1280, 16385) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_pointer_move(game, 1.0f / 0.0f, 1) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_key(game, "NoKey", 1) == CM_UNKNOWN_NAME);
+    CHECK(cm_game_key(game, NULL, 1) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_axis(game, "Sideways", 1) == CM_UNKNOWN_NAME);
+    CHECK(cm_game_axis(game, "Vertical", 0.5f) == CM_OK);
+    CHECK(cm_game_stored_value(game, NULL, text, sizeof text, NULL) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_scene(game, NULL, 8, NULL) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_scene(game, NULL, 0, &length) == CM_TOO_SMALL && length > 0); /* a size asked */
+    CHECK(strcmp(cm_status_name(CM_TOO_SMALL), "buffer too small") == 0);
+    CHECK(cm_version() == CM_VERSION);
+    CHECK(cm_game_destroy(game) == CM_OK);
+}
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fprintf(stderr, "usage: %s CONTENT_DIR\n", argv[0]);
+    if (argc != 3) {
+        fprintf(stderr, "usage: %s FIXTURE_CONTENT_DIR GAME_CONTENT_DIR\n", argv[0]);
         return 2;
     }
     char data[] = "/tmp/citymissions-capi-XXXXXX";
@@ -122,6 +243,8 @@ int main(int argc, char** argv) {
     video_round_trip(data, argv[1]);
     end_from_handler(data, argv[1]);
     video_round_trip(data, argv[1]); /* a second game in the same process starts afresh */
+    play_by_pointer(data, argv[2]);
+    bad_arguments(data, argv[2]);
 
     nftw(data, remove_entry, 8, FTW_DEPTH | FTW_PHYS);
     if (failures) fprintf(stderr, "%d checks failed\n", failures);

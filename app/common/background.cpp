@@ -1,0 +1,32 @@
+#include "app/common/background.hpp"
+
+#include <string_view>
+
+#include "engine/input/input.hpp"
+#include "engine/ui/finger.hpp"
+#include "engine/world/world.hpp"
+
+namespace app {
+
+namespace {
+
+void applicationPaused(engine::World& world, bool paused) {
+    world.forEachObject([paused](engine::GameObject& o) {
+        o.sendMessage("OnApplicationPause", paused ? "true" : "false");
+    });
+}
+
+}  // namespace
+
+void enterBackground(engine::World& world, engine::Finger& finger) {
+    finger.cancel();
+    engine::Input& input = world.service<engine::Input>();
+    for (std::string_view key : engine::Input::keyNames()) input.setKey(key, false);
+    applicationPaused(world, true);
+}
+
+void enterForeground(engine::World& world) {
+    applicationPaused(world, false);
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Finger;
+class World;
+}  // namespace engine
+
+namespace app {
+
+// The app went to the background, as a phone sends it there: the finger is lifted
+// without a click, every key let go, and every script that cares is told.
+void enterBackground(engine::World& world, engine::Finger& finger);
+// The app came back to the foreground: the scripts are told.
+void enterForeground(engine::World& world);
+
+}  // namespace app
