@@ -1,7 +1,12 @@
-// The C interface as a host drives it: calls with any texts, and time passing. A line
-// "+" advances a tenth of a second; any other line is a call (see fuzz_text.hpp).
+// The C interface as a host drives it: calls with any texts, input, reads and time
+// passing. A line "+" advances a tenth of a second; "@<TAB>what<TAB>argument" is a host
+// action (down/move/up "X Y", key/keyup NAME, axis "NAME VALUE", size "W H", pause,
+// resume, scene, panels, value KEY); any other line is a call (see fuzz_support.hpp).
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "citymissions.h"
 #include "fuzz_support.hpp"
@@ -22,6 +27,28 @@ cm_game* game() {
     return made;
 }
 
+// Reads into a buffer as small as the argument's length says, to meet the size checks.
+void hostAction(cm_game* g, const std::string& what, const std::string& argument) {
+    float x = 0, y = 0;
+    char name[64] = "";
+    std::sscanf(argument.c_str(), "%f %f", &x, &y);
+    std::vector<char> buffer(argument.size() % 64);
+    size_t length = 0;
+    if (what == "down") cm_game_pointer_down(g, x, y);
+    if (what == "move") cm_game_pointer_move(g, x, y);
+    if (what == "up") cm_game_pointer_up(g, x, y);
+    if (what == "key" || what == "keyup") cm_game_key(g, argument.c_str(), what == "key");
+    if (what == "axis" && std::sscanf(argument.c_str(), "%63s %f", name, &x) == 2)
+        cm_game_axis(g, name, x);
+    if (what == "size") cm_game_set_screen_size(g, int(x), int(y));
+    if (what == "pause") cm_game_pause(g);
+    if (what == "resume") cm_game_resume(g);
+    if (what == "scene") cm_game_scene(g, buffer.data(), buffer.size(), &length);
+    if (what == "panels") cm_game_panels(g, buffer.data(), buffer.size(), &length);
+    if (what == "value")
+        cm_game_stored_value(g, argument.c_str(), buffer.data(), buffer.size(), &length);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -31,9 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             cm_game_advance(g, 0.1);
             continue;
         }
+        if (call.object == "@") {
+            hostAction(g, call.method, call.argument.value_or(""));
+            continue;
+        }
         cm_game_call(g, call.object.c_str(), call.method.c_str(),
                      call.argument ? call.argument->c_str() : nullptr);
     }
+    cm_game_resume(g);  // the next input starts from a running game
     cm_game_advance(g, 1.0 / 60);
     return 0;
 }
