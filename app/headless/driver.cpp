@@ -15,6 +15,7 @@
 #include "engine/settings/settings_store.hpp"
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/ui_screen.hpp"
+#include "game/bridge/client_ide.hpp"
 #include "game/services/push_service.hpp"
 #include "kit/controls/control_slots.hpp"
 
@@ -86,6 +87,7 @@ const Driver::Command* Driver::command(std::string_view name) {
         {"controls", 1, 1, "controls keyboard|touch", &Driver::controls},
         {"call", 2, 3, "call SELECTOR METHOD [ARG]", &Driver::call},
         {"host", 1, 2, "host CALLBACK [ARG]", &Driver::host},
+        {"operate", 1, 1, "operate TYPE", &Driver::operate},
         {"push", 2, 3, "push opened|received MESSAGE [DATA]", &Driver::push},
         {"teleport", 2, 4, "teleport SELECTOR X Y Z | teleport SELECTOR SELECTOR",
          &Driver::teleport},
@@ -305,6 +307,11 @@ void Driver::host(const Args& a) {
     if (a.size() > 2) argument = a[2];
     if (!host_.post(world(), a[1], std::move(argument)))
         throw CommandError("the game's queue of host calls is full");
+}
+
+// The host asks for one of its operations, as it may at any time.
+void Driver::operate(const Args& a) {
+    host({"host", std::string(game::ClientIdeCallback::AcceptOperate), a[1]});
 }
 
 // A notification as the push service hands it over: opened by the player from

@@ -69,6 +69,7 @@ private:
     void controls(const Args& a);
     void call(const Args& a);
     void host(const Args& a);
+    void operate(const Args& a);
     void push(const Args& a);
     void teleport(const Args& a);
     void clock(const Args& a);

@@ -2,12 +2,13 @@
 
 #include "engine/core/class_info.hpp"
 #include "game/bridge/client_ide_message.hpp"
+#include "game/bridge/j_operate_function.hpp"
 #include "game/bridge/language_manager.hpp"
 
 namespace game {
 
 void registerBridgeComponents() {
-    engine::registerComponents<ClientIdeMessage, LanguageManager>();
+    engine::registerComponents<ClientIdeMessage, JOperateFunction, LanguageManager>();
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ from mission_content.range import gun_mount, range_hud, shooter
 from mission_content.range import target as range_target
 from mission_content.props import marker, person, person_collider, wind_fan, zone
 from mission_content.tutorial import first_lesson
+from panel_content.tap_games import operate_function
 
 TRAFFIC_COLOURS = [[0.9, 0.75, 0.2, 1], [0.25, 0.55, 0.85, 1], [0.85, 0.85, 0.85, 1]]
 
@@ -38,6 +39,7 @@ def mission_scene(sky, player, task, seconds, objects, player_components=(),
     px, pz, yaw = player
     return {"objects": [
         obj("GameScene", comp("GameScene")),
+        operate_function(),
         camera(sky, player),
         obj("Directional Light", comp("Light", color=[1, 0.96, 0.88], intensity=1.1),
             rotation=[50, -30, 0]),

@@ -108,3 +108,9 @@ def random_props():
 
 def lucky_bag_rain():
     return obj("LBR", comp("FDYScene"), tag="FDY")
+
+
+def operate_function():
+    """The host's operations: each copies its game's starter under this object."""
+    return obj("JOperateFunction",
+               comp("JOperateFunction", LBR="Operate/LBR", RP="Operate/RP"))

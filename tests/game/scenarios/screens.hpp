@@ -37,9 +37,9 @@ inline std::vector<std::string> screenWalks(
         screens += std::string("tap ") + close + "\nwait 1.2\n";
     }
     // The tap games as the host starts them, their close buttons come.
-    screens += "call RandomProps Show\nwait 6.5\n";
+    screens += "operate \"Random props\"\nwait 6.5\n";
     screens += at("random-props");
-    screens += "tap FDPanel/closeBtn\nwait 1.2\ncall LuckyBagRain Show\nwait 6.5\n";
+    screens += "tap FDPanel/closeBtn\nwait 1.2\noperate \"Lucky bag rain\"\nwait 6.5\n";
     screens += at("bag-rain");
     screens += "tap FDYPanel/closeBtn\nwait 1.2\n";
     screens += "set int Brawns 4\nset int ForestLevels 10\ntap MainPanel/brawnBtn\nwait 1.2\n";

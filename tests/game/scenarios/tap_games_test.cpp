@@ -7,8 +7,8 @@ namespace {
 
 class TapGamesTest : public ScenarioTest {};
 
-const std::string kRandomProps = "call RandomProps Show\nwait 1\n";
-const std::string kBagRain = "call LuckyBagRain Show\nwait 1\ntap FDYPanel/openBtn\n";
+const std::string kRandomProps = "operate \"Random props\"\nwait 1\n";
+const std::string kBagRain = "operate \"Lucky bag rain\"\nwait 1\ntap FDYPanel/openBtn\n";
 
 // A field of the component `type` on the object at `path`, from the n-th `dump`.
 Json fieldOf(const Played& r, const std::string& path, const std::string& type,
@@ -26,6 +26,49 @@ std::string repeat(const std::string& lines, int times) {
     std::string script;
     for (int i = 0; i < times; ++i) script += lines;
     return script;
+}
+
+// The host's operations start their games in the menu and in a mission, one
+// at a time; another type is only logged.
+TEST_F(TapGamesTest, HostOperationsStartTheirGames) {
+    Played menu = run(returningPlayer() + R"(operate "Lucky bag rain"
+wait 1
+show FDYPanel
+operate "Random props"
+wait 1
+show FDPanel
+wait 5
+tap FDYPanel/closeBtn
+wait 1.5
+operate "Lucky bag"
+wait 1
+show FDYPanel
+show FDPanel
+)");
+    EXPECT_TRUE(menu.logged("接收到类型Lucky bag rain,请求显示"));
+    EXPECT_TRUE(menu.logged("福袋雨事件处理"));
+    EXPECT_EQ(menu.shown(0)["active"], true);
+    EXPECT_TRUE(menu.logged("接收到类型Random props,请求显示"));
+    EXPECT_TRUE(menu.logged("JOperateFunction: a game is still showing, \"Random props\" dropped"));
+    EXPECT_TRUE(menu.logged("接收到类型Lucky bag,请求显示"));
+    std::vector<std::string> failed;
+    for (const auto& e : menu.ofType("error")) failed.push_back(e["command"]);
+    EXPECT_EQ(failed, (std::vector<std::string>{"show FDPanel", "show FDYPanel", "show FDPanel"}));
+
+    Played mission =
+        run(returningPlayer({{"Brawns", 10}, {"ForestLevels", 10}, {"CanTutorial", 1}}) +
+            R"(tap MainPanel/playBtn
+wait 1.5
+tap LevelPanel/levelButtons[0]
+wait 4
+operate "Random props"
+wait 1
+show FDPanel
+show :GameControl
+)");
+    ASSERT_EQ(mission.status, 0) << mission.err;
+    EXPECT_TRUE(mission.logged("随机道具事件处理"));
+    EXPECT_EQ(mission.shown(0)["active"], true);
 }
 
 // Seven quick taps fill the bar whatever the number needed (3 to 7): the
