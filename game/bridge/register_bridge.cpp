@@ -1,6 +1,7 @@
 #include "game/bridge/register_bridge.hpp"
 
 #include "engine/core/class_info.hpp"
+#include "game/bridge/channel_views.hpp"
 #include "game/bridge/client_ide_message.hpp"
 #include "game/bridge/j_operate_function.hpp"
 #include "game/bridge/language_manager.hpp"
@@ -8,7 +9,8 @@
 namespace game {
 
 void registerBridgeComponents() {
-    engine::registerComponents<ClientIdeMessage, JOperateFunction, LanguageManager>();
+    engine::registerComponents<ClientIdeMessage, JOperateFunction, LanguageManager, AdaptScreen,
+                               AdShowIcon, AdShowSideBar, JADMask>();
 }
 
 }  // namespace game

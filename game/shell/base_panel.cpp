@@ -6,6 +6,7 @@
 #include "game/bridge/channel.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
+#include "game/bridge/safe_area.hpp"
 #include "game/shell/button_anime.hpp"
 
 namespace game {
@@ -61,16 +62,8 @@ void BasePanel::applySafeArea(const ChannelObj& channel) {
     engine::GameObject* form = content();
     engine::RectTransform* rect = form ? form->rect() : nullptr;
     if (!rect) return;
-    float s = static_cast<float>(channel.safeSize);
-    if (IsPortrait) {
-        hight = channel.safeSize;
-        rect->setOffsetMax({0.f, s});
-        rect->setOffsetMin({0.f, 0.f});
-    } else {
-        width = channel.safeSize;
-        rect->setOffsetMax({-s, 0.f});
-        rect->setOffsetMin({s, 0.f});
-    }
+    (IsPortrait ? hight : width) = channel.safeSize;
+    insetBySafeArea(*rect, IsPortrait, channel.safeSize);
 }
 
 void BasePanel::ShowPanel() {
