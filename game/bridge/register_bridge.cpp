@@ -1,6 +1,7 @@
 #include "game/bridge/register_bridge.hpp"
 
 #include "engine/core/class_info.hpp"
+#include "game/bridge/ad_show_btn.hpp"
 #include "game/bridge/channel_views.hpp"
 #include "game/bridge/client_ide_message.hpp"
 #include "game/bridge/j_operate_function.hpp"
@@ -10,7 +11,7 @@ namespace game {
 
 void registerBridgeComponents() {
     engine::registerComponents<ClientIdeMessage, JOperateFunction, LanguageManager, AdaptScreen,
-                               AdShowIcon, AdShowSideBar, JADMask>();
+                               AdShowBtn, AdShowIcon, AdShowSideBar, JADMask>();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "bridge_fixture.hpp"
 #include "game/bridge/ad_show.hpp"
+#include "game/bridge/ad_show_btn.hpp"
 #include "game/bridge/language_manager.hpp"
 
 using namespace game;
@@ -16,6 +17,43 @@ using Sends = std::vector<Sent>;
 namespace {
 
 class AdShowTest : public BridgeTest {};
+
+// The handlers a panel's buttons call by name.
+TEST_F(AdShowTest, AdShowBtnHandlersSendTheirAdPoints) {
+    auto* btn = world.createObject("btn")->addComponent<AdShowBtn>();
+    world.tick(1.0 / 60);
+    const std::pair<const char*, Sends> cases[] = {
+        {"show_01", {{"ADShowNative", "101"}}},
+        {"show_05", {{"ADShowNative", "105"}}},
+        {"show_06", {{"ADShowNative", "106"}}},
+        {"show_08", {{"ADShowNative", "108"}}},
+        {"show_09", {{"ADShowNative", "109"}}},
+        {"showPause", {{"ADShowNative", "101"}, {"TestADShowNative", "101"}}},
+    };
+    for (const auto& [method, sends] : cases) {
+        SCOPED_TRACE(method);
+        host.sent.clear();
+        btn->classInfo().method(method)->call(*btn, "");
+        EXPECT_EQ(host.sent, sends);
+    }
+}
+
+// Only "LevelUnlockedPanel" tells the host, each time it is enabled.
+TEST_F(AdShowTest, TheLevelUnlockedPanelTellsTheHostOfTheWinWhenEnabled) {
+    engine::GameObject* other = world.createObject("WinPanel");
+    other->addComponent<AdShowBtn>();
+    engine::GameObject* unlocked = world.createObject("LevelUnlockedPanel");
+    unlocked->addComponent<AdShowBtn>();
+    world.tick(1.0 / 60);
+    const Sends win = {{"onReqOperate", "3"}, {"TestADShowNative", "103"}};
+    EXPECT_EQ(host.sent, win);
+    host.sent.clear();
+    unlocked->setActive(false);
+    other->setActive(false);
+    other->setActive(true);
+    unlocked->setActive(true);
+    EXPECT_EQ(host.sent, win);
+}
 
 TEST_F(AdShowTest, EachAdPointSendsItsFixedMessage) {
     struct Case {
