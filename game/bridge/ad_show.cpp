@@ -98,6 +98,10 @@ std::string AdShow::AdFanYi(engine::World& w, std::string_view ch, std::string_v
     return std::string(LanguageManager::mLanguage(w) == Language::Chinese ? ch : en);
 }
 
+std::string AdShow::AdMailLine(engine::World& w, std::string_view mail) {
+    return AdFanYi(w, "客服邮箱:", "Email:") + std::string(mail);
+}
+
 void AdShow::AdQuitFrom(engine::World& w, std::function<void()> action,
                         std::function<void()> declined) {
     ClientIdeSystem::Control(w, ClientIde::ChannelInfo,

@@ -43,6 +43,9 @@ public:
     // The text of the display language.
     static std::string AdFanYi(engine::World& w, std::string_view ch, std::string_view en);
 
+    // The support e-mail line: "客服邮箱:" or "Email:", then the address.
+    static std::string AdMailLine(engine::World& w, std::string_view mail);
+
     // Runs `action` when the channel lets the game show its own exit panel, else
     // opens the host's quit dialog and then runs `declined`.
     static void AdQuitFrom(engine::World& w, std::function<void()> action,

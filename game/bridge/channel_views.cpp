@@ -3,6 +3,7 @@
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/world/world.hpp"
+#include "game/bridge/ad_show.hpp"
 #include "game/bridge/channel.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
@@ -69,6 +70,50 @@ void AdShowSideBar::start() {
 
 void AdShowSideBar::ChengeShow(bool show) {
     gameObject().setActive(show);
+}
+
+void AdShowView::describe(engine::ClassBuilder<AdShowView>& c) {
+    c.field("policyButton", &AdShowView::policyButton)
+        .field("moreButton", &AdShowView::moreButton)
+        .field("resButton", &AdShowView::resButton)
+        .field("emailText", &AdShowView::emailText)
+        .method("OnClickPolicyButton", &AdShowView::OnClickPolicyButton)
+        .method("OnClickMoreButton", &AdShowView::OnClickMoreButton)
+        .method("OnClickLogoutButton", &AdShowView::OnClickLogoutButton)
+        .method("OnClickQuitButton", &AdShowView::OnClickQuitButton);
+}
+
+void AdShowView::start() {
+    whenChannelAnswers(*this, [](AdShowView& self, const ChannelObj& channel) {
+        auto show = [](auto& part, bool on) {
+            if (part) part->gameObject().setActive(on);
+        };
+        show(self.policyButton, channel.ysclBtn);
+        show(self.moreButton, channel.moreGames);
+        show(self.resButton, channel.showLogout);
+        show(self.emailText, channel.showMail);
+        if (self.emailText) self.emailText->text = AdShow::AdMailLine(self.world(), channel.mail);
+    });
+}
+
+void AdShowView::OnClickPolicyButton() {
+    AdShow::AdYscl(world());
+}
+
+void AdShowView::OnClickMoreButton() {
+    AdShow::AdMore(world());
+}
+
+void AdShowView::OnClickLogoutButton() {
+    AdShow::AdLogout(world());
+}
+
+void AdShowView::OnClickQuitButton() {
+    AdShow::AdQuit(world());
+}
+
+void AdShowNotBtnView::start() {
+    ClientIdeSystem::Control(world(), ClientIde::iconNative, "0_100");
 }
 
 void JADMask::describe(engine::ClassBuilder<JADMask>& c) {

@@ -3,6 +3,8 @@
 #include "engine/core/class_info.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
 
 namespace game {
 
@@ -36,6 +38,32 @@ public:
     static void describe(engine::ClassBuilder<AdShowSideBar>& c);
     void start() override;
     void ChengeShow(bool show);
+};
+
+// A page's channel controls: the privacy, more-games and logout buttons and
+// the e-mail line, each shown exactly when the channel says; its handlers are
+// for the page's buttons to call by name.
+class AdShowView : public engine::Component {
+public:
+    static void describe(engine::ClassBuilder<AdShowView>& c);
+
+    engine::Handle<engine::Button> policyButton;
+    engine::Handle<engine::Button> moreButton;
+    engine::Handle<engine::Button> resButton;
+    engine::Handle<engine::Text> emailText;
+
+    void start() override;
+    void OnClickPolicyButton();
+    void OnClickMoreButton();
+    void OnClickLogoutButton();
+    void OnClickQuitButton();
+};
+
+// Asks the host for its icon native ad on its first frame.
+class AdShowNotBtnView : public engine::Component {
+public:
+    static void describe(engine::ClassBuilder<AdShowNotBtnView>&) {}
+    void start() override;
 };
 
 // The host's mask over the game: hidden from its first frame, and again

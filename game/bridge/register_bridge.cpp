@@ -11,7 +11,8 @@ namespace game {
 
 void registerBridgeComponents() {
     engine::registerComponents<ClientIdeMessage, JOperateFunction, LanguageManager, AdaptScreen,
-                               AdShowBtn, AdShowIcon, AdShowSideBar, JADMask>();
+                               AdShowBtn, AdShowIcon, AdShowSideBar, AdShowView, AdShowNotBtnView,
+                               JADMask>();
 }
 
 }  // namespace game

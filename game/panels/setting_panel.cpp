@@ -51,8 +51,7 @@ void SettingPanel::Init() {
             show(panel->logoutBtn, channel.showLogout);
             if (panel->email) {
                 panel->email->gameObject().setActive(channel.showMail);
-                panel->email->text =
-                    AdShow::AdFanYi(panel->world(), "客服邮箱:", "Email:") + channel.mail;
+                panel->email->text = AdShow::AdMailLine(panel->world(), channel.mail);
             }
         });
 

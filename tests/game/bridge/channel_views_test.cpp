@@ -70,6 +70,40 @@ TEST_F(ChannelViewsTest, MarkedObjectsFollowTheirChannelSwitch) {
     EXPECT_TRUE(side->activeSelf()) << "only its own first frame asks";
 }
 
+// Each control shows exactly when its switch is on; the e-mail line names the address.
+TEST_F(ChannelViewsTest, AdShowViewFollowsTheRecord) {
+    auto* view = world.createObject("view")->addComponent<AdShowView>();
+    view->policyButton = world.createObject("policy")->addComponent<engine::Button>();
+    view->moreButton = world.createObject("more")->addComponent<engine::Button>();
+    view->resButton = world.createObject("logout")->addComponent<engine::Button>();
+    view->emailText = world.createObject("mail")->addComponent<engine::Text>();
+    answerEvery(R"({"ysclBtn": true, "moreGames": false, "showLogout": true, "showMail": true,
+                    "mail": "help@example.com"})",
+                1);
+    EXPECT_TRUE(view->policyButton->gameObject().activeSelf());
+    EXPECT_FALSE(view->moreButton->gameObject().activeSelf());
+    EXPECT_TRUE(view->resButton->gameObject().activeSelf());
+    EXPECT_TRUE(view->emailText->gameObject().activeSelf());
+    EXPECT_EQ(view->emailText->text, "Email:help@example.com");
+
+    host.sent.clear();
+    for (const char* handler :
+         {"OnClickPolicyButton", "OnClickMoreButton", "OnClickLogoutButton", "OnClickQuitButton"})
+        view->classInfo().method(handler)->call(*view, "");
+    EXPECT_EQ(host.sent, (std::vector<bridge_test::Sent>{{"YinSiZhengCe", ""},
+                                                         {"ADShowMoreExciting", ""},
+                                                         {"onLogout", ""},
+                                                         {"ADShowQuit", ""}}));
+}
+
+TEST_F(ChannelViewsTest, AdShowNotBtnViewAsksForTheIconAdOnce) {
+    world.createObject("icon ad")->addComponent<AdShowNotBtnView>();
+    host.sent.clear();
+    world.tick(1.0 / 60);
+    world.tick(1.0 / 60);
+    EXPECT_EQ(host.sent, (std::vector<bridge_test::Sent>{{"showIconNavtive", "0_100"}}));
+}
+
 TEST_F(ChannelViewsTest, TheMaskHidesItsViewAtFirstAndWhenTheHostAsks) {
     engine::GameObject* view = world.createObject("view");
     auto* mask = world.createObject("mask")->addComponent<JADMask>();
