@@ -2,7 +2,7 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/world/world.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "game/bridge/ad_show.hpp"
 #include "game/bridge/channel.hpp"
 #include "game/bridge/client_ide.hpp"
@@ -25,8 +25,8 @@ void whenChannelAnswers(T& asker, Apply apply) {
 
 // Every object of the scenes marked with `Marker`, active or not, shown or hidden.
 template <class Marker>
-void showMarked(engine::World& world, bool show) {
-    for (Marker* marked : world.findObjectsOfType<Marker>(true)) marked->ChengeShow(show);
+void showMarked(engine::SceneTree& tree, bool show) {
+    for (Marker* marked : tree.findObjectsOfType<Marker>(true)) marked->ChengeShow(show);
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void AdShowIcon::describe(engine::ClassBuilder<AdShowIcon>&) {}
 
 void AdShowIcon::start() {
     whenChannelAnswers(*this, [](AdShowIcon& self, const ChannelObj& channel) {
-        showMarked<AdShowIcon>(self.world(), channel.showAdIcon);
+        showMarked<AdShowIcon>(self.tree(), channel.showAdIcon);
     });
 }
 
@@ -64,7 +64,7 @@ void AdShowSideBar::describe(engine::ClassBuilder<AdShowSideBar>&) {}
 
 void AdShowSideBar::start() {
     whenChannelAnswers(*this, [](AdShowSideBar& self, const ChannelObj& channel) {
-        showMarked<AdShowSideBar>(self.world(), channel.showSideCard);
+        showMarked<AdShowSideBar>(self.tree(), channel.showSideCard);
     });
 }
 
