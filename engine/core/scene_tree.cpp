@@ -1,6 +1,7 @@
 #include "engine/core/scene_tree.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
@@ -212,7 +213,15 @@ void SceneTree::addSceneRoots(std::vector<std::unique_ptr<GameObject>> roots) {
 void SceneTree::tearDown() {
     activeScene_.reset();
     persistentScene_.reset();
+    // The last made first: a service may use those there before it.
+    for (auto n = servicesMade_.rbegin(); n != servicesMade_.rend(); ++n) services_[*n].reset();
     services_.clear();
+    servicesMade_.clear();
+}
+
+std::size_t SceneTree::nextServiceNumber() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 // ---- look-ups ---------------------------------------------------------------

@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -126,8 +124,17 @@ private:
     void destroyNow(Component& c);
     void runDestroyHooks(GameObject& object);
 
+    // A service's number, the same in every instance; given on first use.
+    static std::size_t nextServiceNumber();
+    template <class T>
+    static std::size_t serviceNumber() {
+        static const std::size_t number = nextServiceNumber();
+        return number;
+    }
+
     World& world_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> services_;  // by number
+    std::vector<std::size_t> servicesMade_;        // numbers, in the order made
     std::unique_ptr<Scene> persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     std::unique_ptr<Scene> activeScene_ = std::make_unique<Scene>("", -1);
 
@@ -141,16 +148,21 @@ private:
 
 template <class T>
 T& SceneTree::service() {
-    auto& slot = services_[typeid(T)];
-    if (!slot) {
-        if constexpr (std::is_constructible_v<T, SceneTree&>)
-            slot = std::make_shared<T>(*this);
-        else if constexpr (std::is_constructible_v<T, World&>)
-            slot = std::make_shared<T>(world_);
-        else
-            slot = std::make_shared<T>();
-    }
-    return *static_cast<T*>(slot.get());
+    std::size_t number = serviceNumber<T>();
+    if (number < services_.size() && services_[number])
+        return *static_cast<T*>(services_[number].get());
+    // Made before its slot is taken: its constructor may use other services.
+    std::shared_ptr<T> made;
+    if constexpr (std::is_constructible_v<T, SceneTree&>)
+        made = std::make_shared<T>(*this);
+    else if constexpr (std::is_constructible_v<T, World&>)
+        made = std::make_shared<T>(world_);
+    else
+        made = std::make_shared<T>();
+    if (number >= services_.size()) services_.resize(number + 1);
+    services_[number] = made;
+    servicesMade_.push_back(number);
+    return *made;
 }
 
 template <class T>
