@@ -14,11 +14,10 @@ changes it.
 """
 
 from mission_content.content import WHITE, comp, obj
+from mission_content.controls import FULL, OK_GREEN as GREEN
 
-FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 DIALOG = [0.12, 0.16, 0.27, 1]
 HEADER = 60
-GREEN = [0.27, 0.7, 0.42, 1]
 BLUE = [0.24, 0.5, 0.9, 1]
 ORANGE = [0.98, 0.6, 0.16, 1]
 GREY = [0.4, 0.45, 0.55, 1]
