@@ -51,7 +51,7 @@ def first_lesson():
                            label("title", "HOW TO PLAY", [500, 50], 30, [0, 130], colour=GOLD),
                            *[page(n, text) for n, text in enumerate(PAGES)],
                            obj("box", comp("Image", sprite="Pictures/Coin", raycastTarget=False),
-                               active=False, rect=rect(CENTRE, [0, -40], [90, 90])),
+                               active=False, rect=rect(CENTRE, [0, -55], [64, 64])),
                            label("reward", "500 coins for you!", [480, 40], 26, [0, -110],
                                  colour=GOLD) | {"active": False},
                            button("okBtn", CENTRE, [0, -115], [160, 56], OK_GREEN, "OK",
