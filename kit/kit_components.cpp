@@ -6,6 +6,7 @@
 #include "kit/controls/register_controls.hpp"
 #include "kit/hud/register_hud.hpp"
 #include "kit/traffic/register_traffic.hpp"
+#include "kit/ui/register_ui.hpp"
 #include "kit/vehicles/register_vehicles.hpp"
 
 namespace kit {
@@ -18,6 +19,7 @@ void registerComponents() {
     registerCharacterComponents();
     registerTrafficComponents();
     registerHudComponents();
+    registerUiComponents();
 }
 
 }  // namespace kit

@@ -22,7 +22,8 @@ from classic_content import scenes as classic
 from mission_content import city, controls, kit, props
 from mission_content.content import write
 from mission_content.missions import MISSIONS
-from panel_content import boxes, daily, promo, rewards, settings, shop, tap_games, wheel
+from panel_content import (boxes, channel, daily, promo, rewards, settings, shop, tap_games,
+                           wheel)
 
 TEMPLATES = {
     "City/Town": city.town,
@@ -58,6 +59,11 @@ TEMPLATES = {
     "Operate/RP": tap_games.random_props,
     "Operate/LBR": tap_games.lucky_bag_rain,
     "UI/PromoIcons": promo.promo_icons,
+    "UI/Channel/SideCard": channel.side_card,
+    "UI/Channel/IconAdSlot": channel.icon_ad_slot,
+    "UI/Channel/ADMask": channel.ad_mask,
+    "UI/Channel/LevelUnlockedPanel": channel.level_unlocked_panel,
+    "UI/PPDetails": channel.pp_details,
 }
 
 

@@ -105,6 +105,15 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
                                       degreesPerPoint);
                     }
                     break;
+                case SDL_MOUSEWHEEL:
+                    if (!host.modal()) {
+                        int x = 0, y = 0;
+                        SDL_GetMouseState(&x, &y);
+                        float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                        finger.scroll(screenPoint(window, x, y),
+                                      glm::vec2(event.wheel.x, event.wheel.y) * flip);
+                    }
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (event.button.button == SDL_BUTTON_LEFT) {
                         glm::vec2 at = screenPoint(window, event.button.x, event.button.y);
@@ -133,6 +142,8 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
                         host.toggleLog();
                     } else if (event.key.keysym.scancode == SDL_SCANCODE_F2) {
                         host.deliverNotification(world);
+                    } else if (event.key.keysym.scancode == SDL_SCANCODE_F3) {
+                        if (!host.modal()) host.requestOperation(world);
                     } else if (auto key = gameKey(event.key.keysym.scancode)) {
                         if (*key == "Escape" && host.escape()) break;
                         if (!host.modal()) input.setKey(*key, true);

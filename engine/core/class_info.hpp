@@ -41,7 +41,7 @@ public:
     bool updates = false;
     bool lateUpdates = false;
     // The pointer hooks the class overrides, bit n for the n-th in Component's
-    // order (down, up, enter, exit, click): the UI routes an event to the
+    // order (down, up, enter, exit, click, drag, scroll): the UI routes an event to the
     // nearest object that handles it.
     unsigned pointerHooks = 0;
 
@@ -209,7 +209,8 @@ ClassInfo& ComponentRegistry::build() {
     };
     info.pointerHooks = overrides(&T::onPointerDown) | overrides(&T::onPointerUp) << 1 |
                         overrides(&T::onPointerEnter) << 2 | overrides(&T::onPointerExit) << 3 |
-                        overrides(&T::onPointerClick) << 4;
+                        overrides(&T::onPointerClick) << 4 | overrides(&T::onPointerDrag) << 5 |
+                        overrides(&T::onScroll) << 6;
     byName_[info.name] = &info;
     byType_[typeid(T)] = std::move(owned);
     if constexpr (requires(ClassBuilder<T> & b) {

@@ -79,6 +79,8 @@ public:
     virtual void onPointerEnter(const PointerEvent&) {}
     virtual void onPointerExit(const PointerEvent&) {}
     virtual void onPointerClick(const PointerEvent&) {}
+    virtual void onPointerDrag(const PointerEvent&) {}
+    virtual void onScroll(const PointerEvent&) {}
 
 private:
     friend class SceneTree;

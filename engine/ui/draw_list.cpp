@@ -39,6 +39,7 @@ std::vector<DrawItem> drawList(const Canvas& canvas) {
                           .scale = scale * std::abs(node.scale.y),
                           .zoom = node.scale,
                           .restSize = node.restSize * scale};
+            if (node.clip) item.clip = node.clip->scaled(scale);
             item.color.a *= node.alpha;
             if (auto* image = dynamic_cast<const Image*>(graphic)) {
                 item.fill = image->fillAmount();
@@ -48,7 +49,9 @@ std::vector<DrawItem> drawList(const Canvas& canvas) {
                     item.rect = fitAspect(item.rect, image->sprite->size,
                                           rect ? rect->pivot : glm::vec2(0.5f));
             }
-            if (item.color.a > 0.f && item.fill > 0.f) items.push_back(item);
+            glm::vec2 shown = clipped(item.rect, item.clip).size();
+            bool outside = item.clip && (shown.x <= 0.f || shown.y <= 0.f);
+            if (item.color.a > 0.f && item.fill > 0.f && !outside) items.push_back(item);
         }
     });
     return items;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -28,6 +29,8 @@ struct DrawItem {
     // (screen pixels): a text is set once at its size at rest and drawn scaled by them.
     glm::vec2 zoom{1.f};
     glm::vec2 restSize{0.f};
+    // Screen pixels outside this box are not drawn (a rect mask above it).
+    std::optional<UiRect> clip;
 };
 
 // The visible images and texts of a canvas, back to front.

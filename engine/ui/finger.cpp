@@ -1,8 +1,10 @@
 #include "engine/ui/finger.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/hit_test.hpp"
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/ui_screen.hpp"
@@ -29,6 +31,12 @@ void Finger::move(glm::vec2 screenPoint) {
         float height = tree_.service<UiScreen>().size().y;
         if (height > 0) tree_.service<Input>().addLook((screenPoint - last_) * (180.f / height));
         last_ = screenPoint;
+    } else if (GameObject* down = pressed_.get(); down && screenPoint != last_) {
+        Canvas* canvas = rootCanvasOf(*down);
+        float scale = canvas ? canvas->scaleFactor() : 1.f;
+        glm::vec2 delta = (screenPoint - last_) / scale;
+        last_ = screenPoint;
+        sendPointer(*down, PointerPhase::Drag, screenPoint / scale, delta);
     }
     Under now = under(tree_, screenPoint);
     GameObject* before = hovered_.get();
@@ -66,6 +74,12 @@ void Finger::release(glm::vec2 screenPoint) {
     Handle<GameObject> alive(down);
     sendPointer(*down, PointerPhase::Up, now.position);
     if (over && clicked && alive) sendPointer(*down, PointerPhase::Click, now.position);
+}
+
+void Finger::scroll(glm::vec2 screenPoint, glm::vec2 notches) {
+    Under now = under(tree_, screenPoint);
+    if (now.object && !inLeavingScene(*now.object))
+        sendPointer(*now.object, PointerPhase::Scroll, now.position, notches);
 }
 
 void Finger::cancel() {

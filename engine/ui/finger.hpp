@@ -23,6 +23,8 @@ public:
     void move(glm::vec2 screenPoint);
     void press(glm::vec2 screenPoint);
     void release(glm::vec2 screenPoint);
+    // A mouse wheel turned by `notches` (up positive) over a screen point.
+    void scroll(glm::vec2 screenPoint, glm::vec2 notches);
     // The finger is gone (the window lost the pointer): released without a click.
     void cancel();
 

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/alpha_group.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_mask.hpp"
 
 namespace engine {
 
@@ -40,17 +41,20 @@ Frame canvasFrame(const Canvas& canvas) {
 }
 
 void walk(const Frame& frame, GameObject& object, float alpha, bool blocks,
-          const std::function<void(const UiNode&)>& visit) {
+          std::optional<UiRect> clip, const std::function<void(const UiNode&)>& visit) {
     for (auto* group : object.getComponents<AlphaGroup>()) {
         if (!group->enabled()) continue;
         alpha *= group->alpha();
         blocks = blocks && group->blocksRaycasts;
     }
-    visit(UiNode{object, frame.toCanvas(frame.local), alpha, blocks, frame.scale,
-                 frame.local.size()});
+    UiRect rect = frame.toCanvas(frame.local);
+    if (auto* mask = object.getComponent<RectMask>(); mask && mask->enabled())
+        clip = clipped(rect, clip);
+    visit(UiNode{object, rect, alpha, blocks, frame.scale, frame.local.size(), clip});
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         GameObject& child = *object.child(i);
-        if (child.activeInHierarchy()) walk(childFrame(frame, child), child, alpha, blocks, visit);
+        if (child.activeInHierarchy())
+            walk(childFrame(frame, child), child, alpha, blocks, clip, visit);
     }
 }
 
@@ -74,6 +78,12 @@ std::optional<UiRect> canvasRect(const GameObject& object) {
     return frame.toCanvas(frame.local);
 }
 
+UiRect clipped(const UiRect& rect, const std::optional<UiRect>& clip) {
+    if (!clip) return rect;
+    glm::vec2 min = glm::max(rect.min, clip->min), max = glm::min(rect.max, clip->max);
+    return {min, glm::max(min, max)};
+}
+
 std::optional<UiRect> screenRect(const GameObject& object) {
     auto rect = canvasRect(object);
     if (!rect) return std::nullopt;
@@ -82,7 +92,7 @@ std::optional<UiRect> screenRect(const GameObject& object) {
 
 void walkCanvas(const Canvas& canvas, const std::function<void(const UiNode&)>& visit) {
     GameObject& root = canvas.gameObject();
-    if (root.activeInHierarchy()) walk(canvasFrame(canvas), root, 1.f, true, visit);
+    if (root.activeInHierarchy()) walk(canvasFrame(canvas), root, 1.f, true, std::nullopt, visit);
 }
 
 }  // namespace engine

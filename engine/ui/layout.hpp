@@ -43,7 +43,13 @@ struct UiNode {
     bool blocksRaycasts;  // no alpha group on it or above it lets the pointer through
     glm::vec2 scale;      // its scale and its parents' below the canvas (a panel's pop)
     glm::vec2 restSize;   // rect's size without them, in reference pixels
+    // The box of the nearest rect mask on it or above it (reference pixels): what
+    // falls outside is neither drawn nor hit. Unbounded without one.
+    std::optional<UiRect> clip;
 };
+
+// The part of `rect` inside `clip`; empty (min == max) when they do not meet.
+UiRect clipped(const UiRect& rect, const std::optional<UiRect>& clip);
 
 // Visits the canvas's object and every object below it that is active in the
 // hierarchy, in draw order: a parent before its children, siblings in order.

@@ -26,6 +26,10 @@ void deliver(Component& c, PointerPhase phase, const PointerEvent& event) {
             return c.onPointerExit(event);
         case PointerPhase::Click:
             return c.onPointerClick(event);
+        case PointerPhase::Drag:
+            return c.onPointerDrag(event);
+        case PointerPhase::Scroll:
+            return c.onScroll(event);
     }
 }
 
@@ -38,11 +42,11 @@ GameObject* pointerReceiver(GameObject& object, PointerPhase phase) {
     return nullptr;
 }
 
-void sendPointer(GameObject& object, PointerPhase phase, glm::vec2 position) {
+void sendPointer(GameObject& object, PointerPhase phase, glm::vec2 position, glm::vec2 delta) {
     if (!object.activeInHierarchy()) return;
     GameObject* receiver = pointerReceiver(object, phase);
     if (!receiver) return;
-    PointerEvent event{position, 0, receiver};
+    PointerEvent event{position, 0, receiver, delta};
     // Index loop: a handler may add components; one may also switch off the rest.
     for (std::size_t i = 0; i < receiver->components().size(); ++i) {
         Component& c = *receiver->components()[i];

@@ -7,13 +7,14 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/key_shortcut.hpp"
 #include "engine/ui/progress_bar.hpp"
+#include "engine/ui/rect_mask.hpp"
 #include "engine/ui/text.hpp"
 
 namespace engine {
 
 void registerUiComponents() {
     registerComponents<Canvas, CanvasScaler, Image, Text, Button, ProgressBar, AlphaGroup,
-                       EventTrigger, KeyShortcut>();
+                       EventTrigger, KeyShortcut, RectMask>();
 }
 
 }  // namespace engine

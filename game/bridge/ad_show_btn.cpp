@@ -17,7 +17,7 @@ void AdShowBtn::describe(engine::ClassBuilder<AdShowBtn>& c) {
 }
 
 void AdShowBtn::onEnable() {
-    if (gameObject().name() != "LevelUnlockedPanel") return;
+    if (gameObject().name() != kLevelUnlockedPanel) return;
     ClientIdeSystem::Control(world(), ClientIde::ReqOperate, 3);
     AdShow::AdWin(world());
 }

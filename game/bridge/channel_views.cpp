@@ -60,7 +60,9 @@ void AdShowIcon::ChengeShow(bool show) {
     gameObject().setActive(show);
 }
 
-void AdShowSideBar::describe(engine::ClassBuilder<AdShowSideBar>&) {}
+void AdShowSideBar::describe(engine::ClassBuilder<AdShowSideBar>& c) {
+    c.method("OpenSideCard", &AdShowSideBar::OpenSideCard);
+}
 
 void AdShowSideBar::start() {
     whenChannelAnswers(*this, [](AdShowSideBar& self, const ChannelObj& channel) {
@@ -70,6 +72,10 @@ void AdShowSideBar::start() {
 
 void AdShowSideBar::ChengeShow(bool show) {
     gameObject().setActive(show);
+}
+
+void AdShowSideBar::OpenSideCard() {
+    AdShow::AdSideBar(world());
 }
 
 void AdShowView::describe(engine::ClassBuilder<AdShowView>& c) {

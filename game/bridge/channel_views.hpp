@@ -33,11 +33,13 @@ public:
     void ChengeShow(bool show);
 };
 
+// A side-card button also opens the host's side card when tapped.
 class AdShowSideBar : public engine::Component {
 public:
     static void describe(engine::ClassBuilder<AdShowSideBar>& c);
     void start() override;
     void ChengeShow(bool show);
+    void OpenSideCard();
 };
 
 // A page's channel controls: the privacy, more-games and logout buttons and

@@ -5,6 +5,7 @@
 #include "game/bridge/channel_views.hpp"
 #include "game/bridge/client_ide_message.hpp"
 #include "game/bridge/j_operate_function.hpp"
+#include "game/bridge/jpp_details.hpp"
 #include "game/bridge/language_manager.hpp"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 void registerBridgeComponents() {
     engine::registerComponents<ClientIdeMessage, JOperateFunction, LanguageManager, AdaptScreen,
                                AdShowBtn, AdShowIcon, AdShowSideBar, AdShowView, AdShowNotBtnView,
-                               JADMask>();
+                               JADMask, JPPDetails>();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/settings/settings_store.hpp"
 #include "engine/world/world_access.hpp"
 #include "game/bridge/ad_show.hpp"
+#include "game/bridge/ad_show_btn.hpp"
 #include "game/bridge/rewarded_video.hpp"
 #include "game/panels/main_panel.hpp"
 #include "game/shell/bk_music.hpp"
@@ -66,6 +67,11 @@ void LevelPanel::SetUnLockingStatus() {
     int unlocked = BrawnManager::Instance(world()).Levels();
     for (int i = 0; i < unlocked && i < static_cast<int>(levelButtons.size()); ++i)
         if (levelButtons[i]) setLocked(*levelButtons[i], false);
+}
+
+void LevelPanel::ShowLevelUnlocked() {
+    if (engine::GameObject* banner = gameObject().findDescendant(kLevelUnlockedPanel))
+        banner->setActive(true);
 }
 
 void LevelPanel::GetClickLevelID(int levelID) {
@@ -138,7 +144,10 @@ void UnlockPanel::UnLockLevel() {
         [&w] {
             BrawnManager::Instance(w).NextLevel();
             auto& ui = UIManager::Instance(w);
-            if (auto* levels = ui.GetPanel<LevelPanel>()) levels->SetUnLockingStatus();
+            if (auto* levels = ui.GetPanel<LevelPanel>()) {
+                levels->SetUnLockingStatus();
+                levels->ShowLevelUnlocked();
+            }
             ui.HidePanel<UnlockPanel>();
         },
         {"恭喜成功解锁下一关卡!", "Congratulations on successfully unlocking the next level!"},

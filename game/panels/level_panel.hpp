@@ -27,6 +27,8 @@ public:
     void UnLocked();
     void PagePrev();
     void PageNext();
+    // After an unlock: the banner "LevelUnlockedPanel" below the map, if it has one.
+    void ShowLevelUnlocked();
 
 private:
     void setLocked(engine::GameObject& levelButton, bool locked);

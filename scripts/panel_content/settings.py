@@ -3,6 +3,8 @@
 current state showing. The logout button and the e-mail line show only when
 the host's channel says so."""
 
+from mission_content.content import call, obj
+from panel_content.channel import clicks
 from panel_content.widgets import (BLUE, GREEN, GREY, ORANGE, button, close_button, header,
                                    label, panel)
 
@@ -14,6 +16,7 @@ TEXTS = {
     "off": ("OFF", "关"),
     "exit": ("Exit game", "退出游戏"),
     "logout": ("Log out", "退出登录"),
+    "privacy": ("Privacy", "隐私"),
 }
 EXIT_TEXTS = {
     "title": ("Exit", "退出"),
@@ -45,14 +48,19 @@ def setting_panel():
     fields = {name: DIALOG + name for name in (
         "closeBtn", "musicOpenBtn", "musicCloseBtn", "soundOpenBtn", "soundCloseBtn", "exitBtn",
         "logoutBtn", "email")}
-    return panel("SettingPanel", fields, [500, 420],
-                 header(TEXTS["title"], BLUE, extra=[close_button()]) + switch(
+    # The privacy text page lies over the whole panel, opened from the header.
+    privacy = clicks(button("privacyBtn", [74, -30], [120, 40], GREY, TEXTS["privacy"], font=20,
+                            anchor=[0, 1]), call("show", target="PPDetails"))
+    settings = panel("SettingPanel", fields, [500, 420],
+                 header(TEXTS["title"], BLUE, extra=[close_button(), privacy]) + switch(
                      "music", TEXTS["music"], 100) + switch("sound", TEXTS["sound"], 26) + [
                      # The panel writes the address; the host's channel shows the line.
                      hidden(label("email", "Email:", [0, -44], [460, 36], font=20)),
                      button("exitBtn", [-112, -140], [200, 60], ORANGE, TEXTS["exit"]),
                      hidden(button("logoutBtn", [112, -140], [200, 60], GREY, TEXTS["logout"])),
                  ])
+    settings["children"].append(obj("PPDetails", template="UI/PPDetails"))
+    return settings
 
 
 def question(name, words, colour):

@@ -151,6 +151,11 @@ void DevHost::deliverNotification(engine::World& world) {
     game::PushService::of(world).deliver(std::move(notification));
 }
 
+void DevHost::requestOperation(engine::World& world) {
+    constexpr std::string_view kTypes[] = {game::JOperate::LBR, game::JOperate::RP};
+    post(world, {std::string(callbacks::AcceptOperate), std::string(kTypes[operations_++ % 2])});
+}
+
 void DevHost::quit() {
     note("quit");
     quit_ = true;

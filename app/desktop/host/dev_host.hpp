@@ -64,6 +64,9 @@ public:
     // A notification, as the push service hands over one that the player opened
     // from outside the game: 500 coins.
     void deliverNotification(engine::World& world);
+    // The host asks for one of its operations, the lucky bag rain and the random
+    // props in turn, as a phone's host app may at any moment.
+    void requestOperation(engine::World& world);
     bool quitRequested() const { return quit_; }
 
     void draw(Painter& painter) const;
@@ -107,6 +110,7 @@ private:
     std::deque<std::string> log_;
     bool showLog_ = false;
     bool quit_ = false;
+    unsigned operations_ = 0;  // operation requests sent so far
 };
 
 }  // namespace desktop

@@ -102,12 +102,14 @@ void UiRenderer::beginFrame(glm::ivec2 size) {
 
 void UiRenderer::drawItems(const std::vector<engine::DrawItem>& items) {
     for (const engine::DrawItem& item : items) {
+        clip_ = item.clip;
         if (auto* text = dynamic_cast<const engine::Text*>(item.graphic))
             addText(text->text, item.rect, text->fontSize * item.scale, item.color, text->alignment,
                     {item.zoom, item.restSize.x});
         else
             addImage(item);
     }
+    clip_.reset();
     flush();
 }
 
@@ -146,8 +148,20 @@ void UiRenderer::addText(std::string_view text, const engine::UiRect& box, float
             {0, 0}, {1, 1}, color);
 }
 
-void UiRenderer::addQuad(GLuint texture, const engine::UiRect& rect, glm::vec2 uvMin,
-                         glm::vec2 uvMax, glm::vec4 color, float degrees) {
+void UiRenderer::addQuad(GLuint texture, engine::UiRect rect, glm::vec2 uvMin, glm::vec2 uvMax,
+                         glm::vec4 color, float degrees) {
+    if (clip_ && degrees == 0.f) {
+        engine::UiRect cut = engine::clipped(rect, clip_);
+        glm::vec2 size = rect.size();
+        if (cut.size().x <= 0.f || cut.size().y <= 0.f || size.x <= 0.f || size.y <= 0.f) return;
+        // The picture is cut where the box is: its first row stays at the top.
+        glm::vec2 from = (cut.min - rect.min) / size, to = (cut.max - rect.min) / size;
+        glm::vec2 uvFrom{glm::mix(uvMin.x, uvMax.x, from.x), glm::mix(uvMax.y, uvMin.y, to.y)};
+        glm::vec2 uvTo{glm::mix(uvMin.x, uvMax.x, to.x), glm::mix(uvMax.y, uvMin.y, from.y)};
+        rect = cut;
+        uvMin = uvFrom;
+        uvMax = uvTo;
+    }
     if (runs_.empty() || runs_.back().texture != texture)
         runs_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
     runs_.back().count += 6;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,7 +42,7 @@ private:
         glm::vec2 uv;
         glm::vec4 color;  // premultiplied
     };
-    void addQuad(GLuint texture, const engine::UiRect& rect, glm::vec2 uvMin, glm::vec2 uvMax,
+    void addQuad(GLuint texture, engine::UiRect rect, glm::vec2 uvMin, glm::vec2 uvMax,
                  glm::vec4 color, float degrees = 0.f);
     // How much a text's box is scaled from rest, and its width at rest.
     struct TextZoom {
@@ -53,6 +54,7 @@ private:
     void addImage(const engine::DrawItem& item);
     void flush();
 
+    std::optional<engine::UiRect> clip_;  // the item being added is cut to this box
     // Quads in a row that share a texture.
     struct Run {
         GLuint texture;

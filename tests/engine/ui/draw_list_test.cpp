@@ -70,3 +70,23 @@ TEST(DrawList, ATextsSizeFollowsTheScalesAboveIt) {
 }
 
 }  // namespace
+
+// A rect mask cuts what is below it to its box, at the screen's scale: a part
+// wholly outside is not drawn, one across its edge carries the box to cut at.
+TEST(DrawList, ARectMaskCutsWhatIsBelowIt) {
+    UiWorld ui;
+    ui.screen().setSize({2048, 1152});
+    auto root = canvas({box("Window", {0, 0}, {100, 100}, {{{"type", "RectMask"}}},
+                            {box("Across", {50, 50}, {100, 100}, {{{"type", "Image"}}}),
+                             box("Out", {150, 0}, {10, 10}, {{{"type", "Image"}}})})});
+    root["components"].push_back({{"type", "CanvasScaler"}, {"referenceResolution", {1024, 576}}});
+    ui.make(root);
+    ui.make(canvas({box("Free", {150, 0}, {10, 10}, {{{"type", "Image"}}})}));
+
+    auto items = drawList(ui.world);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].graphic->gameObject().name(), "Across");
+    EXPECT_EQ(items[0].clip, (UiRect{{0, 0}, {200, 200}}));
+    EXPECT_EQ(items[1].graphic->gameObject().name(), "Free");
+    EXPECT_FALSE(items[1].clip);
+}
