@@ -34,14 +34,14 @@ float textHeight(std::string_view words, int fontSize, float width) {
             line = 0.f;
             continue;
         }
-        float advance = size * (code >= 0x1100 ? 1.f : 0.6f);
+        float advance = size * (code >= 0x1100 ? 1.f : 0.55f);
         if (line > 0.f && line + advance > width) {
             ++lines;
             line = 0.f;
         }
         line += advance;
     }
-    return lines * size * 1.35f;
+    return lines * size * 1.25f;
 }
 
 }  // namespace kit

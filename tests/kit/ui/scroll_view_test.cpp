@@ -119,14 +119,14 @@ TEST(TextHeight, LinesBreakAtTheWidthAndAtNewlines) {
         int lines;
     } cases[] = {
         {"", 100, 1},
-        {"abcde", 100, 1},         // 5 x 12 = 60
-        {"abcdefghij", 100, 2},    // 10 x 12 = 120
+        {"abcde", 100, 1},         // 5 x 11 = 55
+        {"abcdefghij", 100, 2},    // 10 x 11 = 110
         {"ab\ncd\n", 100, 3},      // each newline starts a line
         {"隐私政策内容", 100, 2},  // a wide glyph is 20: 5 a line
         {"a", 5, 1},               // a glyph wider than the box still takes one line
     };
     for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(kit::textHeight(c.words, 20, c.width), c.lines * 27.f) << c.words;
+        EXPECT_FLOAT_EQ(kit::textHeight(c.words, 20, c.width), c.lines * 25.f) << c.words;
 }
 
 }  // namespace
