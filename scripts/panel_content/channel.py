@@ -11,8 +11,8 @@ else opens it.
 
 from mission_content.content import WHITE, call, comp, obj
 from mission_content.controls import FULL
-from panel_content.widgets import (BLUE, DIALOG, GREEN, GREY, ORANGE, at, button, close_button,
-                                   header, label)
+from panel_content.widgets import (BLUE, DIALOG, GREEN, GREY, ORANGE, at, button, clicks,
+                                   close_button, header, hidden, label)
 
 PURPLE = [0.55, 0.35, 0.85, 1]
 TEXTS = {
@@ -25,19 +25,6 @@ TEXTS = {
     "more": ("More games", "更多游戏"),
     "logout": ("Log out", "退出登录"),
 }
-
-
-def clicks(o, *entries):
-    """The button's click entries, in order."""
-    for c in o["components"]:
-        if c["type"] == "Button":
-            c["onClick"] = list(entries)
-    return o
-
-
-def hidden(o):
-    o["active"] = False
-    return o
 
 
 def side_card():

@@ -4,9 +4,8 @@ current state showing. The logout button and the e-mail line show only when
 the host's channel says so."""
 
 from mission_content.content import call, obj
-from panel_content.channel import clicks
-from panel_content.widgets import (BLUE, GREEN, GREY, ORANGE, button, close_button, header,
-                                   label, panel)
+from panel_content.widgets import (BLUE, GREEN, GREY, ORANGE, button, clicks, close_button,
+                                   header, hidden, label, panel)
 
 TEXTS = {
     "title": ("Settings", "设置"),
@@ -37,11 +36,6 @@ def switch(name, words, y):
     return [label(name + "Label", words, [-110, y], [200, 50], font=28, alignment=3),
             button(name + "OpenBtn", [110, y], [150, 56], GREEN, TEXTS["on"], font=26),
             hidden(button(name + "CloseBtn", [110, y], [150, 56], GREY, TEXTS["off"], font=26))]
-
-
-def hidden(o):
-    o["active"] = False
-    return o
 
 
 def setting_panel():

@@ -77,6 +77,19 @@ def button(name, position, size, colour, words, font=24, badge=None, active=None
                rect=at(position, size, anchor=anchor), children=children)
 
 
+def clicks(o, *entries):
+    """Sets the button's click entries, in order."""
+    for c in o["components"]:
+        if c["type"] == "Button":
+            c["onClick"] = list(entries)
+    return o
+
+
+def hidden(o):
+    o["active"] = False
+    return o
+
+
 def close_button(name="closeBtn"):
     return button(name, [-36, -HEADER / 2], [46, 46], [0.9, 0.3, 0.3, 1], "X", font=24,
                   sprite="Pictures/Circle", anchor=[1, 1])

@@ -124,6 +124,7 @@ TEST(TextHeight, LinesBreakAtTheWidthAndAtNewlines) {
         {"ab\ncd\n", 100, 3},      // each newline starts a line
         {"隐私政策内容", 100, 2},  // a wide glyph is 20: 5 a line
         {"a", 5, 1},               // a glyph wider than the box still takes one line
+        {"ab\xE9\x9A", 30, 2},     // a cut sequence is one narrow glyph: 3 x 11
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(kit::textHeight(c.words, 20, c.width), c.lines * 25.f) << c.words;
