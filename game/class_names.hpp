@@ -67,15 +67,12 @@ struct Called {
     static constexpr ClassName JPrivacyPolicy{"JPrivacyPolicy"};
     static constexpr ClassName JADMask{"JADMask"};
     static constexpr ClassName JOperateFunction{"JOperateFunction"};
-    static constexpr ClassName KVXNaviteAdView{"KVXNaviteAdView"};
-    static constexpr ClassName KVXIconNaviteAdView{"KVXIconNaviteAdView"};
     static constexpr ClassName gameConfigs{"gameConfigs"};
     static constexpr ClassName PlusButtonsAPIExample{"PlusButtonsAPIExample"};
     static constexpr ClassName Menu{"Menu"};  // the classic menu
 
     static constexpr std::array all = {
-        JPrivacyPolicy,      JADMask,     JOperateFunction,      KVXNaviteAdView,
-        KVXIconNaviteAdView, gameConfigs, PlusButtonsAPIExample, Menu};
+        JPrivacyPolicy, JADMask, JOperateFunction, gameConfigs, PlusButtonsAPIExample, Menu};
 };
 
 }  // namespace game

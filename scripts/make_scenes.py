@@ -22,8 +22,8 @@ from classic_content import scenes as classic
 from mission_content import city, controls, kit, props
 from mission_content.content import write
 from mission_content.missions import MISSIONS
-from panel_content import (boxes, channel, daily, promo, rewards, settings, shop, tap_games,
-                           wheel)
+from panel_content import (boxes, channel, daily, native_ads, promo, rewards, settings, shop,
+                           tap_games, wheel)
 
 TEMPLATES = {
     "City/Town": city.town,
@@ -64,6 +64,7 @@ TEMPLATES = {
     "UI/Channel/ADMask": channel.ad_mask,
     "UI/Channel/LevelUnlockedPanel": channel.level_unlocked_panel,
     "UI/PPDetails": channel.pp_details,
+    "UI/NativeAds": native_ads.native_ads,
 }
 
 

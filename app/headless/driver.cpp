@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "engine/settings/settings_store.hpp"
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/ui_screen.hpp"
+#include "engine/web/web_client.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/services/push_service.hpp"
 #include "kit/controls/control_slots.hpp"
@@ -88,6 +90,8 @@ const Driver::Command* Driver::command(std::string_view name) {
         {"call", 2, 3, "call SELECTOR METHOD [ARG]", &Driver::call},
         {"host", 1, 2, "host CALLBACK [ARG]", &Driver::host},
         {"operate", 1, 1, "operate TYPE", &Driver::operate},
+        {"native", 1, 2, "native [icon] JSON", &Driver::native},
+        {"settle", 0, 0, "settle", &Driver::settle},
         {"push", 2, 3, "push opened|received MESSAGE [DATA]", &Driver::push},
         {"teleport", 2, 4, "teleport SELECTOR X Y Z | teleport SELECTOR SELECTOR",
          &Driver::teleport},
@@ -312,6 +316,27 @@ void Driver::host(const Args& a) {
 // The host asks for one of its operations, as it may at any time.
 void Driver::operate(const Args& a) {
     host({"host", std::string(game::ClientIdeCallback::AcceptOperate), a[1]});
+}
+
+// The host hands over a native ad: the full card's record, or the icon card's.
+void Driver::native(const Args& a) {
+    if (a.size() == 3 && a[1] != "icon") throw CommandError("usage: native [icon] JSON");
+    bool icon = a.size() == 3;
+    host({"host", icon ? "callIconNaviteData" : "callNaviteData", a.back()});
+}
+
+// Frames until the web requests in flight are answered, as a device waits for
+// its downloads; the transfers go on between frames.
+void Driver::settle(const Args&) {
+    constexpr auto kBound = std::chrono::seconds(20);
+    auto deadline = std::chrono::steady_clock::now() + kBound;
+    tick(kFrame);
+    while (world().web().busy()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw CommandError("web requests still under way after 20 s");
+        world().web().waitIdle(std::chrono::milliseconds(50));
+        tick(kFrame);
+    }
 }
 
 // A notification as the push service hands it over: opened by the player from

@@ -70,6 +70,8 @@ private:
     void call(const Args& a);
     void host(const Args& a);
     void operate(const Args& a);
+    void native(const Args& a);
+    void settle(const Args& a);
     void push(const Args& a);
     void teleport(const Args& a);
     void clock(const Args& a);

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <functional>
-#include <limits>
 #include <utility>
 
 #include "engine/json/read_json.hpp"
+#include "game/bridge/json_fields.hpp"
 
 namespace game {
 
@@ -38,32 +38,7 @@ std::string_view nameIn(const std::array<std::string_view, N>& names, E value) {
     return index < N ? names[index] : std::string_view();
 }
 
-// Each reader leaves `out` untouched when the value does not fit.
-bool readValue(const json& value, bool& out) {
-    if (!value.is_boolean()) return false;
-    out = value.get<bool>();
-    return true;
-}
-
-bool readValue(const json& value, std::string& out) {
-    if (!value.is_string()) return false;
-    out = value.get<std::string>();
-    return true;
-}
-
-bool readValue(const json& value, int& out) {
-    if (value.is_number_unsigned()) {
-        auto n = value.get<std::uint64_t>();
-        if (n > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
-        out = static_cast<int>(n);
-        return true;
-    }
-    if (!value.is_number_integer()) return false;
-    auto n = value.get<std::int64_t>();
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
-    out = static_cast<int>(n);
-    return true;
-}
+using game::readValue;
 
 template <class E, std::size_t N>
 bool readName(const json& value, const std::array<std::string_view, N>& names, E& out) {
@@ -113,13 +88,6 @@ const std::array<KeyRule, 11>& keyRules() {
         rule("safeSize", "a whole number in int range", &ChannelObj::safeSize),
     };
     return rules;
-}
-
-std::string shortDump(const json& value) {
-    constexpr std::size_t limit = 60;
-    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (text.size() > limit) text = text.substr(0, limit) + "...";
-    return text;
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
 #include "game/bridge/forward.hpp"
+#include "game/bridge/native_ad_data.hpp"
+#include "game/bridge/native_ad_views.hpp"
 
 namespace game {
 
@@ -135,17 +137,36 @@ void ClientIdeMessage::callAcceptOperate(std::string_view operation) {
     forward(world(), Called::JOperateFunction, "AcceptOperate", operation);
 }
 
+// A record that does not parse shows and reports nothing.
+template <class View>
+void ClientIdeMessage::showNativeAd(std::string_view json, std::string_view unreadable,
+                                    std::string_view noView) {
+    NativeAdRead read = readNativeAd(json);
+    if (!read) {
+        log().info(unreadable);
+        log().warning("native ad record: " + read.error);
+        return;
+    }
+    if (auto* view = tree().findObjectOfType<View>())
+        view->showNativeAD(*read.data);
+    else
+        log().info(noView);
+}
+
 void ClientIdeMessage::callIconNaviteData(std::string_view json) {
-    forward(world(), Called::KVXIconNaviteAdView, "Show", json);
+    showNativeAd<ADCanvasIconInfo>(json, "原生ICON加载失败", "请添加ICON广告预制体");
 }
 
 void ClientIdeMessage::IconSetActive(std::string_view active) {
-    forward(world(), Called::KVXIconNaviteAdView, "SetRootActive",
-            active == "true" ? "true" : "false");
+    if (auto* view = tree().findObjectOfType<ADCanvasIconInfo>())
+        view->SetRootActive(active == "true");
 }
 
 void ClientIdeMessage::hideIconNavite(std::string_view) {
-    forward(world(), Called::KVXIconNaviteAdView, "HideAndReset");
+    if (auto* view = tree().findObjectOfType<ADCanvasIconInfo>())
+        view->onCallNativeClose();
+    else
+        log().info("请添加ICON广告预制体");
 }
 
 void ClientIdeMessage::callSHowPP(std::string_view how) {
@@ -154,11 +175,14 @@ void ClientIdeMessage::callSHowPP(std::string_view how) {
 
 void ClientIdeMessage::callNaviteData(std::string_view json) {
     log().info("接受到调用命令================>");
-    forward(world(), Called::KVXNaviteAdView, "Show", json);
+    showNativeAd<ADCanvasInfo>(json, "原生加载失败", "请添加广告预制体");
 }
 
 void ClientIdeMessage::hideNavite(std::string_view) {
-    forward(world(), Called::KVXNaviteAdView, "HideAndReset");
+    if (auto* view = tree().findObjectOfType<ADCanvasInfo>())
+        view->onCallNativeClose();
+    else
+        log().info("请添加广告预制体");
 }
 
 }  // namespace game

@@ -51,6 +51,8 @@ public:
 
 private:
     void answerOldestChannelRequest();
+    template <class View>
+    void showNativeAd(std::string_view json, std::string_view unreadable, std::string_view noView);
 
     ChannelObj channel_;
 };

@@ -7,13 +7,14 @@
 #include "game/bridge/j_operate_function.hpp"
 #include "game/bridge/jpp_details.hpp"
 #include "game/bridge/language_manager.hpp"
+#include "game/bridge/native_ad_views.hpp"
 
 namespace game {
 
 void registerBridgeComponents() {
     engine::registerComponents<ClientIdeMessage, JOperateFunction, LanguageManager, AdaptScreen,
                                AdShowBtn, AdShowIcon, AdShowSideBar, AdShowView, AdShowNotBtnView,
-                               JADMask, JPPDetails>();
+                               JADMask, JPPDetails, ADCanvasInfo, ADCanvasIconInfo>();
 }
 
 }  // namespace game

@@ -40,6 +40,7 @@ def mission_scene(sky, player, task, seconds, objects, player_components=(),
     return {"objects": [
         obj("GameScene", comp("GameScene")),
         operate_function(),
+        obj("NativeAds", template="UI/NativeAds"),
         camera(sky, player),
         obj("Directional Light", comp("Light", color=[1, 0.96, 0.88], intensity=1.1),
             rotation=[50, -30, 0]),

@@ -279,8 +279,7 @@ TEST_F(ClientIdeTest, ControlOverloadsPickNameParameterAndSlot) {
     EXPECT_EQ(logged.lines().back(), kYellow + "onChannelInfo , parame: panel" + kEnd);
 }
 
-constexpr std::string_view kViewNames[] = {"KVXNaviteAdView", "KVXIconNaviteAdView",
-                                           "JPrivacyPolicy", "JADMask", "JOperateFunction"};
+constexpr std::string_view kViewNames[] = {"JPrivacyPolicy", "JADMask", "JOperateFunction"};
 
 // Stands in for a view that the receiver drives by class and method name.
 template <int N>
@@ -316,8 +315,6 @@ TEST_F(ClientIdeTest, ViewCallbacksReachTheirViewByClassAndMethodName) {
     add(static_cast<View<0>*>(nullptr));
     add(static_cast<View<1>*>(nullptr));
     add(static_cast<View<2>*>(nullptr));
-    add(static_cast<View<3>*>(nullptr));
-    add(static_cast<View<4>*>(nullptr));
 
     struct Case {
         const char* method;
@@ -327,15 +324,8 @@ TEST_F(ClientIdeTest, ViewCallbacksReachTheirViewByClassAndMethodName) {
     const Case cases[] = {
         {"abMask", "any", "JADMask.HideView()"},
         {"callAcceptOperate", "Lucky bag rain", "JOperateFunction.AcceptOperate(Lucky bag rain)"},
-        {"callIconNaviteData", R"({"adId":"7"})", R"(KVXIconNaviteAdView.Show({"adId":"7"}))"},
-        {"IconSetActive", "true", "KVXIconNaviteAdView.SetRootActive(true)"},
-        {"IconSetActive", "True", "KVXIconNaviteAdView.SetRootActive(false)"},
-        {"IconSetActive", "", "KVXIconNaviteAdView.SetRootActive(false)"},
-        {"hideIconNavite", "", "KVXIconNaviteAdView.HideAndReset()"},
         {"callSHowPP", "jump", "JPrivacyPolicy.openGame()"},
         {"callSHowPP", "stay", "JPrivacyPolicy.showPPScene()"},
-        {"callNaviteData", R"({"adId":"9"})", R"(KVXNaviteAdView.Show({"adId":"9"}))"},
-        {"hideNavite", "", "KVXNaviteAdView.HideAndReset()"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
@@ -343,7 +333,6 @@ TEST_F(ClientIdeTest, ViewCallbacksReachTheirViewByClassAndMethodName) {
         hostCalls(c.method, c.argument);
         EXPECT_EQ(heard, std::vector<std::string>{c.reaches});
     }
-    EXPECT_TRUE(logged.contains("接受到调用命令================>"));
 }
 
 TEST_F(ClientIdeTest, ViewCallbacksWithoutTheirViewAreSkipped) {
@@ -354,11 +343,9 @@ TEST_F(ClientIdeTest, ViewCallbacksWithoutTheirViewAreSkipped) {
     hidden->addComponent<View<0>>()->heard = &heard;
     hidden->setActive(false);
     logged.clear();
-    for (const char* method : {"abMask", "callAcceptOperate", "callIconNaviteData", "IconSetActive",
-                               "hideIconNavite", "callSHowPP", "callNaviteData", "hideNavite"})
-        hostCalls(method, "x");
+    for (const char* method : {"abMask", "callAcceptOperate", "callSHowPP"}) hostCalls(method, "x");
     EXPECT_TRUE(heard.empty());
-    EXPECT_EQ(logged.lines(), std::vector<std::string>{"接受到调用命令================>"});
+    EXPECT_TRUE(logged.lines().empty());
 }
 
 }  // namespace

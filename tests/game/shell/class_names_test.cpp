@@ -16,7 +16,7 @@ namespace {
 // opening such a panel logs that its template is missing, and a call to such a
 // class does nothing. Whoever builds one takes it off its list.
 const std::set<std::string_view> kPanelsNotBuiltYet = {};
-const std::set<std::string_view> kCalledNotBuiltYet = {"KVXNaviteAdView", "KVXIconNaviteAdView"};
+const std::set<std::string_view> kCalledNotBuiltYet = {};
 
 TEST(ClassNames, EachPanelIsARegisteredPanelWithItsTemplateOrNotBuiltYet) {
     game::registerComponents();
