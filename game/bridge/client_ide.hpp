@@ -32,6 +32,15 @@ inline constexpr std::string_view onInit = "onInit";
 inline constexpr std::string_view EnterGame = "onEnterGame";
 inline constexpr std::string_view vibShort = "onVibrateShort";
 inline constexpr std::string_view vibLong = "onVibrateLong";
+// The native-ad cards' reports, each with the ad's adId.
+inline constexpr std::string_view ReportAdShow = "reportAdShow";
+inline constexpr std::string_view ReportAdClick = "reportAdClick";
+inline constexpr std::string_view StartDownload = "startDownload";
+inline constexpr std::string_view ReportAdClose = "reportAdclose";
+inline constexpr std::string_view IconReportAdShow = "icon_reportAdShow";
+inline constexpr std::string_view IconReportAdClick = "icon_reportAdClick";
+inline constexpr std::string_view IconStartDownload = "icon_startDownload";
+inline constexpr std::string_view IconReportAdClose = "icon_reportAdclose";
 }  // namespace ClientIde
 
 // The receiver's callbacks, by which the host answers.

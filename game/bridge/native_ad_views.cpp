@@ -11,6 +11,7 @@
 #include "engine/web/picture_sprite.hpp"
 #include "engine/web/web_awaiter.hpp"
 #include "engine/world/world_access.hpp"
+#include "game/bridge/client_ide.hpp"
 #include "game/bridge/client_ide_system.hpp"
 #include "game/bridge/native_ad_data.hpp"
 #include "game/bridge/native_ad_layout.hpp"
@@ -77,20 +78,23 @@ void NativeAdCard::infoNative() {
 bool NativeAdCard::showNativeAD(const KVXNaviteAdData& data) {
     infoNative();
     log().info(toJson(data).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    if (data.code != KVXNaviteAdData::kAvailable) return false;
+    // An ad that cannot be shown leaves no card of an earlier one up.
+    auto nothingShown = [this] {
+        infoNative();
+        setActive(root(), false);
+        return false;
+    };
+    if (data.code != KVXNaviteAdData::kAvailable) return nothingShown();
     if (data.adList.empty()) {
         log().warning("native ad: code 200 with no ad in adList, nothing shown");
-        return false;
+        return nothingShown();
     }
     const KVXNaviteAdItem& ad = data.adList.front();
     setText(AdSourceText.get(), ad.source);
     setText(AdTitle.get(), ad.title);
     AdTextGroupBtn = data.config.isTextBtn;
     AdCloseIconBtn = data.config.closeBgBtn;
-    if (!layOut(data, ad)) {
-        infoNative();  // what was laid out so far is not left behind
-        return false;
-    }
+    if (!layOut(data, ad)) return nothingShown();
     setActive(root(), true);
     adId = ad.adId;
     report(reports_.show);
@@ -202,7 +206,8 @@ void NativeAdCard::onCallNativeClose() {
 }
 
 ADCanvasInfo::ADCanvasInfo()
-    : NativeAdCard({"reportAdShow", "reportAdClick", "startDownload", "reportAdclose"}) {}
+    : NativeAdCard({ClientIde::ReportAdShow, ClientIde::ReportAdClick, ClientIde::StartDownload,
+                    ClientIde::ReportAdClose}) {}
 
 void ADCanvasInfo::describe(engine::ClassBuilder<ADCanvasInfo>& c) {
     describeCard(c, "");
@@ -233,8 +238,8 @@ bool ADCanvasInfo::layOut(const KVXNaviteAdData& data, const KVXNaviteAdItem& ad
 }
 
 ADCanvasIconInfo::ADCanvasIconInfo()
-    : NativeAdCard({"icon_reportAdShow", "icon_reportAdClick", "icon_startDownload",
-                    "icon_reportAdclose"}) {}
+    : NativeAdCard({ClientIde::IconReportAdShow, ClientIde::IconReportAdClick,
+                    ClientIde::IconStartDownload, ClientIde::IconReportAdClose}) {}
 
 void ADCanvasIconInfo::describe(engine::ClassBuilder<ADCanvasIconInfo>& c) {
     describeCard(c, "Icon_");

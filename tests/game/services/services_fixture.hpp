@@ -11,10 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/register_ui.hpp"
@@ -26,6 +22,7 @@
 #include "game/services/service_settings.hpp"
 #include "game/services/zada_rudozez2015.hpp"
 #include "support/game_world.hpp"
+#include "support/test_png.hpp"
 
 namespace services_test {
 
@@ -147,18 +144,6 @@ private:
 
 class ServicesTest : public ::testing::Test, public ServicesGame {};
 
-// A PNG of `width` by `height` whose pixel (x, y) from the top left is (x, y, 7, 255).
-inline std::string png(int width, int height) {
-    std::vector<std::uint8_t> pixels;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels.insert(pixels.end(), {std::uint8_t(x), std::uint8_t(y), 7, 255});
-    std::string out;
-    auto append = [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data), size);
-    };
-    stbi_write_png_to_func(append, &out, width, height, 4, pixels.data(), 0);
-    return out;
-}
+using support::png;
 
 }  // namespace services_test
