@@ -144,6 +144,9 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
                         host.deliverNotification(world);
                     } else if (event.key.keysym.scancode == SDL_SCANCODE_F3) {
                         if (!host.modal()) host.requestOperation(world);
+                    } else if (event.key.keysym.scancode == SDL_SCANCODE_F5) {
+                        if (!host.modal())
+                            host.sendNativeAd(world, (event.key.keysym.mod & KMOD_SHIFT) != 0);
                     } else if (auto key = gameKey(event.key.keysym.scancode)) {
                         if (*key == "Escape" && host.escape()) break;
                         if (!host.modal()) input.setKey(*key, true);

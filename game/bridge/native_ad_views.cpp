@@ -217,6 +217,10 @@ void ADCanvasInfo::describe(engine::ClassBuilder<ADCanvasInfo>& c) {
 }
 
 void ADCanvasInfo::start() {
+    fitCanvas();
+}
+
+void ADCanvasInfo::fitCanvas() {
     auto* scaler = getComponent<engine::CanvasScaler>();
     if (!scaler) return;
     glm::vec2 screen = tree().service<engine::UiScreen>().size();
@@ -232,6 +236,7 @@ void ADCanvasInfo::infoNative() {
 }
 
 bool ADCanvasInfo::layOut(const KVXNaviteAdData& data, const KVXNaviteAdItem& ad) {
+    fitCanvas();  // the screen may have turned since the first frame
     setText(AdBtnText.get(), ad.clickBtnTxt);
     setUpCloseArea(AdCloseBtn.get(), data);
     return showMedia(ad);

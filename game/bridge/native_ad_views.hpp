@@ -103,9 +103,10 @@ public:
     engine::Handle<engine::GameObject> AdBtn;
     engine::Handle<engine::Text> AdBtnText;
 
-    // Fits the canvas to the screen's shape.
     void start() override;
     void infoNative() override;
+    // Fits the canvas to the screen's shape: its width in portrait, its height in landscape.
+    void fitCanvas();
 
 protected:
     engine::GameObject* root() const override { return NativeAd.get(); }

@@ -38,17 +38,18 @@ def media_groups(prefix, target, size):
                                 thumb))
                     for i in range(3)]
     picture = at([0, 0], size)
+    hit = comp("Image", color=[0, 0, 0, 0])  # takes the tap over the picture
     return [
-        clickable(f"{prefix}AdImageGroup", picture, method="clickNativeBtn", target=target,
+        clickable(f"{prefix}AdImageGroup", picture, hit, method="clickNativeBtn", target=target,
                   active=False, children=[
                       obj(f"{prefix}AdImage", image(raycastTarget=False), rect=FULL)]),
-        clickable(f"{prefix}AdSmallGroup", picture, method="clickNativeBtn", target=target,
+        clickable(f"{prefix}AdSmallGroup", picture, hit, method="clickNativeBtn", target=target,
                   active=False, children=[
                       obj(f"{prefix}AdSmallImage", image(raycastTarget=False),
                           rect=at([0, 0], [h, h]))]),
         clickable(f"{prefix}AdThreeGroup", picture, image(), method="clickNativeBtn",
                   target=target, active=False, children=three_images),
-        clickable(f"{prefix}AdVideoGroup", picture, method="clickNativeBtn", target=target,
+        clickable(f"{prefix}AdVideoGroup", picture, hit, method="clickNativeBtn", target=target,
                   active=False, children=[
                       obj(f"{prefix}Advideo", image(raycastTarget=False), rect=FULL)]),
     ]
@@ -97,13 +98,13 @@ def native_card():
     groups = media_groups("", target, MEDIA)
     for group in groups:
         group["rect"]["position"] = media_at
-    texts = clickable("AdTextGroup", at([150, 40], [210, 190]),
+    texts = clickable("AdTextGroup", at([140, 40], [190, 190]),
                       comp("Image", color=[0, 0, 0, 0]), method="clickNativeTextGroup",
                       target=target, children=[
                           obj("AdTitle", *text("", 24, INK, alignment=0),
-                              rect=at([0, 30], [210, 130])),
+                              rect=at([0, 30], [190, 130])),
                           obj("AdSourceText", *text("", 18, [0.35, 0.38, 0.45, 1], alignment=6),
-                              rect=at([0, -75], [210, 40])),
+                              rect=at([0, -75], [190, 40])),
                       ])
     action = obj("AdBtn", comp("Image", color=BLUE, sprite="Pictures/Button"),
                  comp("Button", onClick=[call("clickNativeBtn", target=target),
@@ -157,7 +158,7 @@ def icon_card():
     ad = obj("Icon_NativeAd", image(CARD), active=False, rect=at([0, 0], [300, 126]),
              children=[*groups, texts, ad_badge(16),
                        close_area("Icon_AdCloseBtn", "Icon_AdCloseIcon", target)])
-    mini_ad = obj("Icon_miniAD", active=False, rect=at([0, 0], [110, 110]), children=[
+    mini_ad = obj("Icon_miniAD", active=False, rect=at([0, 0], [96, 96]), children=[
         clickable("Icon_miniAdImage", FULL, image(), method="clickNativeBtn", target=target),
         ad_badge(16),
         close_area("Icon_miniAdCloseBtn", "Icon_miniAdCloseIcon", target)])

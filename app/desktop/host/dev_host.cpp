@@ -156,6 +156,15 @@ void DevHost::requestOperation(engine::World& world) {
     post(world, {std::string(callbacks::AcceptOperate), std::string(kTypes[operations_++ % 2])});
 }
 
+void DevHost::sendNativeAd(engine::World& world, bool icon) {
+    std::string record = sampleAds_.record(world, icon, chinese_);
+    if (record.empty()) {
+        note("native ad: its pictures cannot be served");
+        return;
+    }
+    owe(icon ? "callIconNaviteData" : "callNaviteData", std::move(record));
+}
+
 void DevHost::quit() {
     note("quit");
     quit_ = true;

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "app/common/host_side.hpp"
+#include "app/desktop/host/sample_ads.hpp"
 #include "app/desktop/render/painter.hpp"
 
 namespace engine {
@@ -67,6 +68,9 @@ public:
     // The host asks for one of its operations, the lucky bag rain and the random
     // props in turn, as a phone's host app may at any moment.
     void requestOperation(engine::World& world);
+    // A sample native ad, its pictures served by this host: on the full card,
+    // or (icon) as the icon card's mini picture.
+    void sendNativeAd(engine::World& world, bool icon);
     bool quitRequested() const { return quit_; }
 
     void draw(Painter& painter) const;
@@ -111,6 +115,7 @@ private:
     bool showLog_ = false;
     bool quit_ = false;
     unsigned operations_ = 0;  // operation requests sent so far
+    SampleAds sampleAds_;
 };
 
 }  // namespace desktop
