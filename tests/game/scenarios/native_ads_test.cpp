@@ -76,7 +76,7 @@ TEST_F(NativeAdsTest, AnAdIsShownWithItsPicturesClickedAndClosed) {
     for (const auto& c : screen["controls"]) controls.insert(c["path"]);
     for (const char* words : {"City Racer", "Studio", "Install"})
         EXPECT_TRUE(texts.contains(words));
-    for (const std::string& part : {"AdBtn", "AdImageGroup", "AdCloseBtn/AdCloseIcon"})
+    for (const char* part : {"AdBtn", "AdImageGroup", "AdCloseBtn/AdCloseIcon"})
         EXPECT_TRUE(controls.contains(kCard + part)) << part;
 
     EXPECT_EQ(r.shown(0)["active"], false);
