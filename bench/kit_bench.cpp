@@ -28,7 +28,7 @@ engine::GameObject* box(engine::World& world, const char* name, glm::vec3 at, gl
                         engine::GameObject* parent = nullptr) {
     engine::GameObject* o = world.createObject(name, parent);
     o->transform().setLocalPosition(at);
-    o->addComponent<engine::BoxCollider>()->size = size;
+    o->addComponent<engine::BoxCollider>()->setSize(size);
     return o;
 }
 
@@ -91,7 +91,7 @@ struct Town {
         controller->seat = world.createObject("Seat", car);
         engine::GameObject* door = box(world, "HandleTrigger", {-2, 0, 0}, {2.5f, 2, 3}, car);
         door->setTag("HandleTrigger");
-        door->getComponent<engine::BoxCollider>()->isTrigger = true;
+        door->getComponent<engine::BoxCollider>()->setTrigger(true);
         door->addComponent<kit::GetInZone>();
 
         for (int i = 0; i < 30; ++i) world.tick(1.0 / 60);

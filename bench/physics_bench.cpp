@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
@@ -30,7 +31,7 @@ struct MissionScene {
     MissionScene() {
         engine::GameObject* ground = world.createObject("Ground");
         ground->transform().setPosition({0, -0.5f, 0});
-        ground->addComponent<engine::BoxCollider>()->size = {200, 1, 200};
+        ground->addComponent<engine::BoxCollider>()->setSize({200, 1, 200});
         // 199 buildings and props on a grid, a few under a parent like a real scene.
         engine::GameObject* block = world.createObject("Block");
         for (int i = 0; i < 199; ++i) {
@@ -38,15 +39,15 @@ struct MissionScene {
             if (std::abs(x) < 20 && std::abs(z) < 20) z += 40;  // keep the walkers' yard clear
             engine::GameObject* b = world.createObject("Building", i % 4 ? nullptr : block);
             b->transform().setPosition({x, 2.f, z});
-            b->addComponent<engine::BoxCollider>()->size = {6, 4 + float(i % 3), 6};
+            b->addComponent<engine::BoxCollider>()->setSize({6, 4 + float(i % 3), 6});
         }
         for (int i = 0; i < 20; ++i) {
             engine::GameObject* zone = world.createObject("Zone");
             float a = float(i) * 0.314f;
             zone->transform().setPosition({std::cos(a) * 10.f, 1.f, std::sin(a) * 10.f});
             auto* c = zone->addComponent<engine::BoxCollider>();
-            c->size = {3, 2, 3};
-            c->isTrigger = true;
+            c->setSize({3, 2, 3});
+            c->setTrigger(true);
         }
         for (int i = 0; i < 10; ++i) {
             engine::GameObject* walker = world.createObject("Walker");
@@ -78,5 +79,32 @@ void BM_MissionRaycast(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MissionRaycast)->Unit(benchmark::kMicrosecond);
+
+// The sync before a query in a scene of N static colliders, a few of them
+// under parents, where code moves three each time and edits one's size: what
+// the traffic's look-ahead pays between steps.
+void BM_SyncFewMoving(benchmark::State& state) {
+    engine::World world;
+    std::vector<engine::GameObject*> movers;
+    std::vector<engine::BoxCollider*> boxes;
+    engine::GameObject* block = world.createObject("Block");
+    for (int i = 0; i < state.range(0); ++i) {
+        engine::GameObject* o = world.createObject("Prop", i % 4 ? nullptr : block);
+        o->transform().setPosition({float(i % 50) * 4.f, 1.f, float(i / 50) * 4.f});
+        boxes.push_back(o->addComponent<engine::BoxCollider>());
+        if (i % (state.range(0) / 3) == 1) movers.push_back(o);
+    }
+    engine::PhysicsWorld& physics = world.physics();
+    world.tick(1.0 / 60);
+    float t = 0;
+    for (auto _ : state) {
+        t += 0.01f;
+        for (engine::GameObject* o : movers) o->transform().translate({0, 0, std::sin(t) * 0.1f});
+        boxes[1]->setSize({1, 1 + 0.5f * std::sin(t), 1});
+        auto found = physics.overlapBoxBodies({-50, 1, -50}, {1, 1, 1}, glm::quat(1, 0, 0, 0));
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_SyncFewMoving)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

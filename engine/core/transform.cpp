@@ -27,6 +27,16 @@ glm::vec3 eulerFromQuat(const glm::quat& rotation) {
     return {turn(x), turn(y), turn(z)};
 }
 
+void TransformClock::clearChanged() {
+    for (Transform* t : changed_)
+        if (t) t->listedAt_ = Transform::kUnlisted;
+    changed_.clear();
+}
+
+Transform::~Transform() {
+    if (listedAt_ != kUnlisted) clock_.changed_[listedAt_] = nullptr;
+}
+
 glm::vec3 Transform::localEulerAngles() const {
     return eulerFromQuat(rotation_);
 }

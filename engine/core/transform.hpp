@@ -1,6 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -8,6 +10,7 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 // Euler angles in degrees are applied Z, then X, then Y (the heading
 // outermost), and read back in 0..360, so the Y angle is a heading all the way
@@ -15,10 +18,18 @@ class GameObject;
 glm::quat quatFromEuler(const glm::vec3& degrees);
 glm::vec3 eulerFromQuat(const glm::quat& rotation);
 
-// Numbers the changes to the transforms of one game instance, so that whoever
-// noted the count can tell what moved since without comparing poses.
-struct TransformClock {
-    std::uint64_t now = 0;
+// Lists the transforms of one game instance changed since the list was last
+// cleared, each once, so that its one reader (the physics) looks at what moved
+// rather than at everything. What moved with a listed parent is found below it.
+class TransformClock {
+public:
+    // In the order of their first change; null where one was destroyed since.
+    std::span<Transform* const> changed() const { return changed_; }
+    void clearChanged();
+
+private:
+    friend class Transform;
+    std::vector<Transform*> changed_;
 };
 
 // Position, rotation and scale relative to the parent. World values are
@@ -28,11 +39,14 @@ public:
     Transform(GameObject& owner, TransformClock& clock) : owner_(owner), clock_(clock) {
         changed();
     }
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
-    // The clock's count when this transform was made or last changed (its
-    // values or its parent). A world pose is as it was at count N while this
-    // and every parent's changedAt() are at most N.
-    std::uint64_t changedAt() const { return changedAt_; }
+    // Made, or changed (its values or its parent), since the clock's list was
+    // last cleared. A world pose is as it was then while this and every parent
+    // are unlisted.
+    bool listedAsChanged() const { return listedAt_ != kUnlisted; }
 
     const glm::vec3& localPosition() const { return position_; }
     const glm::quat& localRotation() const { return rotation_; }
@@ -82,11 +96,18 @@ public:
 
 private:
     friend class GameObject;  // a new parent is a change too
-    void changed() { changedAt_ = ++clock_.now; }
+    friend class TransformClock;
+    static constexpr std::size_t kUnlisted = ~std::size_t(0);
+    void changed() {
+        if (listedAt_ == kUnlisted) {
+            listedAt_ = clock_.changed_.size();
+            clock_.changed_.push_back(this);
+        }
+    }
 
     GameObject& owner_;
     TransformClock& clock_;
-    std::uint64_t changedAt_ = 0;
+    std::size_t listedAt_ = kUnlisted;  // in the clock's list of changes
     glm::vec3 position_{0.f};
     glm::quat rotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 scale_{1.f};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ranges>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -123,8 +124,18 @@ BodySettings settingsOf(const Rigidbody& rb, const glm::vec3& gravity) {
             .gravity = rb.useGravity && !rb.isKinematic ? gravity : glm::vec3(0.f)};
 }
 
-bool byObject(const std::pair<const GameObject*, BodyRecord*>& entry, const GameObject* object) {
+template <class Record>
+bool byObject(const std::pair<const GameObject*, Record*>& entry, const GameObject* object) {
     return std::less<const GameObject*>()(entry.first, object);
+}
+
+template <class Record>
+auto recordsOf(const std::vector<std::pair<const GameObject*, Record*>>& index,
+               const GameObject* object) {
+    auto first = std::lower_bound(index.begin(), index.end(), object, byObject<Record>);
+    auto last = first;
+    while (last != index.end() && last->first == object) ++last;
+    return std::ranges::subrange(first, last);
 }
 
 // Two static colliders that stayed put since the last sub-step still touch as
@@ -179,7 +190,7 @@ btDefaultCollisionConstructionInfo BulletScene::poolSizes() {
     return sizes;
 }
 
-BulletScene::BulletScene(const glm::vec3& gravity, const TransformClock& clock)
+BulletScene::BulletScene(const glm::vec3& gravity, TransformClock& clock)
     : gravity_(gravity), clock_(clock) {
     world_ = std::make_unique<DiscreteWorld>(&dispatcher_, &broadphase_, &solver_, &configuration_);
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
@@ -238,8 +249,21 @@ void BulletScene::add(Collider& collider) {
     record->collider = &collider;
     record->serial = nextSerial_++;
     collider.record_ = record.get();
+    markDue(*record);
+    const GameObject* object = &collider.gameObject();
+    colliderByObject_.insert(std::lower_bound(colliderByObject_.begin(), colliderByObject_.end(),
+                                              object, byObject<ColliderRecord>),
+                             {object, record.get()});
     colliders_.push_back(std::move(record));
-    collidersJoined_ = true;
+}
+
+void BulletScene::reshape(Collider& collider) {
+    if (collider.record_) markDue(*collider.record_);
+}
+
+void BulletScene::markDue(ColliderRecord& r) {
+    if (std::exchange(r.due, true)) return;
+    due_.push_back(&r);
 }
 
 std::uint64_t BulletScene::remove(Collider& collider) {
@@ -247,6 +271,10 @@ std::uint64_t BulletScene::remove(Collider& collider) {
     if (!record) return 0;
     std::uint64_t serial = record->serial;
     unplace(*record);
+    if (record->due) eraseValue(due_, record);
+    auto onObject = recordsOf(colliderByObject_, &collider.gameObject());
+    colliderByObject_.erase(std::ranges::find(
+        onObject, record, &std::pair<const GameObject*, ColliderRecord*>::second));
     collider.record_ = nullptr;
     std::erase_if(colliders_, [record](const auto& r) { return r.get() == record; });
     return serial;
@@ -255,7 +283,8 @@ std::uint64_t BulletScene::remove(Collider& collider) {
 bool BulletScene::add(Rigidbody& rigidbody) {
     if (rigidbody.record_) return true;
     const GameObject* object = &rigidbody.gameObject();
-    auto slot = std::lower_bound(bodyByObject_.begin(), bodyByObject_.end(), object, byObject);
+    auto slot =
+        std::lower_bound(bodyByObject_.begin(), bodyByObject_.end(), object, byObject<BodyRecord>);
     if (slot != bodyByObject_.end() && slot->first == object) return false;
     auto record = std::make_unique<BodyRecord>();
     BodyRecord& b = *record;
@@ -294,10 +323,8 @@ void BulletScene::remove(Rigidbody& rigidbody) {
 
 BodyRecord* BulletScene::bodyAbove(const GameObject& object) const {
     if (bodyByObject_.empty()) return nullptr;
-    for (const GameObject* o = &object; o; o = o->parent()) {
-        auto it = std::lower_bound(bodyByObject_.begin(), bodyByObject_.end(), o, byObject);
-        if (it != bodyByObject_.end() && it->first == o) return it->second;
-    }
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (auto found = recordsOf(bodyByObject_, o); !found.empty()) return found.front().second;
     return nullptr;
 }
 
@@ -305,35 +332,35 @@ BodyRecord* BulletScene::bodyAbove(const GameObject& object) const {
 
 void BulletScene::sync(Sync what) {
     for (auto& body : bodies_) syncBody(*body, what);
-    // Most colliders are static and stay put: only a change of the bodies,
-    // new colliders, moves and, before a step, changed fields make one look again.
-    bool rehome = std::exchange(bodiesChanged_, false);
-    bool joined = std::exchange(collidersJoined_, false);
-    bool moves = clock_.now != syncedAt_;
-    bool fields = what == Sync::ForStep;
-    if (rehome || joined || moves || fields)
-        for (auto& record : colliders_) {
-            ColliderRecord& r = *record;
-            if (!r.placed || rehome || (moves && movedSinceSync(r.collider->gameObject())) ||
-                (fields && reshaped(r)))
-                syncCollider(r);
-        }
+    // Most colliders are static and stay put: a collider is looked at again
+    // when it joined, was edited or moved, or when a body joined or left (it
+    // may move with another one).
+    if (std::exchange(bodiesChanged_, false))
+        for (auto& record : colliders_) markDue(*record);
+    for (Transform* t : colliders_.empty() ? std::span<Transform* const>() : clock_.changed()) {
+        // A listed parent finds this one below it.
+        const GameObject* parent = t ? t->gameObject().parent() : nullptr;
+        if (t && !(parent && parent->transform().listedAsChanged()))
+            markMovedBelow(t->gameObject());
+    }
+    clock_.clearChanged();
+    // In the order they joined, as Bullet is given them whatever made them due.
+    std::sort(due_.begin(), due_.end(), [](const ColliderRecord* x, const ColliderRecord* y) {
+        return x->serial < y->serial;
+    });
+    for (ColliderRecord* r : due_) {
+        r->due = false;
+        syncCollider(*r);
+    }
+    due_.clear();
     for (auto& body : bodies_)
         if (body->dirty) rebuild(*body);
-    syncedAt_ = clock_.now;
     if (what == Sync::ForQuery) refreshMovingAabbs();
 }
 
-bool BulletScene::movedSinceSync(const GameObject& object) const {
-    for (const GameObject* o = &object; o; o = o->parent())
-        if (o->transform().changedAt() > syncedAt_) return true;
-    return false;
-}
-
-bool BulletScene::reshaped(const ColliderRecord& r) {
-    const Collider& c = *r.collider;
-    return c.isTrigger != r.trigger || !sameBits(c.center, r.center) ||
-           !sameBits(c.worldShape(r.scale), r.shape);
+void BulletScene::markMovedBelow(const GameObject& object) {
+    for (auto& [o, record] : recordsOf(colliderByObject_, &object)) markDue(*record);
+    for (const auto& child : object.children()) markMovedBelow(*child);
 }
 
 void BulletScene::syncBody(BodyRecord& b, Sync what) {
@@ -401,20 +428,19 @@ void BulletScene::syncCollider(ColliderRecord& r) {
     BodyRecord* body = bodyAbove(c.gameObject());
     ColliderShape shape = c.worldShape(frame.scale);
     bool reshaped = !r.btShape || !sameBits(shape, r.shape);
-    if (r.placed && (reshaped || body != r.body || c.isTrigger != r.trigger)) unplace(r);
+    if (r.placed && (reshaped || body != r.body || c.isTrigger() != r.trigger)) unplace(r);
     if (reshaped) {
         r.shape = shape;
         r.btShape = makeShape(shape);
     }
     r.body = body;
-    r.trigger = c.isTrigger;
-    r.center = c.center;
-    r.scale = frame.scale;
+    r.trigger = c.isTrigger();
 
-    Pose world{frame.position + frame.rotation * (frame.scale * c.center), frame.rotation};
+    glm::vec3 center = frame.scale * c.center();
+    Pose world{frame.position + frame.rotation * center, frame.rotation};
     Pose pose = world;
     if (body && body->object == &c.gameObject())
-        pose = {frame.scale * c.center, glm::quat(1.f, 0.f, 0.f, 0.f)};  // exactly, on its own body
+        pose = {center, glm::quat(1.f, 0.f, 0.f, 0.f)};  // exactly, on its own body
     else if (body)
         pose = relativeTo(body->pose, world);
     if (!r.placed) {
@@ -587,7 +613,7 @@ void BulletScene::writeBack() {
         b->rigidbody->angularVelocity = toGlm(b->body->getAngularVelocity());
     }
     // The moves just written are known here: they change no collider's place on its body.
-    syncedAt_ = clock_.now;
+    clock_.clearChanged();
 }
 
 ColliderRecord* BulletScene::colliderOf(const btCollisionObject* object, int childIndex) const {

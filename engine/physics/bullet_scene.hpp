@@ -2,9 +2,9 @@
 
 // The Bullet side of the physics world: one Bullet object per static collider
 // or trigger zone, one rigid body with a compound shape per Rigidbody (or its
-// one part's own shape). What stays put costs next to nothing per step: a
-// static collider is looked at again only when it joins, its object moves or,
-// before a step, its fields changed. Only physics sources include this header.
+// one part's own shape). What stays put costs nothing per step: a collider is
+// looked at again only when it joins, its object (or one above it) moves or
+// its fields change. Only physics sources include this header.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -26,7 +26,7 @@ namespace engine {
 class GameObject;
 class Rigidbody;
 struct BodyRecord;
-struct TransformClock;
+class TransformClock;
 
 struct Pose {
     glm::vec3 position{0.f};
@@ -34,16 +34,14 @@ struct Pose {
     bool operator==(const Pose&) const = default;
 };
 
-// A collider taking part in the simulation. What every sync compares comes
-// first, in one cache line: most records are only looked at.
-struct alignas(64) ColliderRecord {
+// A collider taking part in the simulation.
+struct ColliderRecord {
     Collider* collider = nullptr;
     ColliderShape shape;
-    glm::vec3 center{0.f};
-    glm::vec3 scale{1.f};  // of its object in the world
     bool trigger = false;
     bool placed = false;  // in Bullet: its own object, or a child of its body's compound
     bool moved = false;   // static, and placed or moved by code since the last sub-step
+    bool due = false;     // to be looked at again at the next sync
 
     std::uint64_t serial = 0;
     std::shared_ptr<btCollisionShape> btShape;  // shared with the compound of its body
@@ -79,13 +77,14 @@ struct BodyRecord {
 
 class BulletScene {
 public:
-    BulletScene(const glm::vec3& gravity, const TransformClock& clock);
+    BulletScene(const glm::vec3& gravity, TransformClock& clock);
     ~BulletScene();
     BulletScene(const BulletScene&) = delete;
     BulletScene& operator=(const BulletScene&) = delete;
 
     void add(Collider& collider);
     std::uint64_t remove(Collider& collider);  // returns its serial
+    void reshape(Collider& collider);          // its fields changed
     bool add(Rigidbody& body);                 // false when its object has a body already
     void remove(Rigidbody& body);
 
@@ -93,8 +92,8 @@ public:
     const glm::vec3& gravity() const { return gravity_; }
 
     // Takes in what code changed since the last sync: colliders and bodies
-    // that joined, and objects that moved. Before a step, also sizes, flags,
-    // body settings and velocities.
+    // that joined, objects that moved and colliders' fields. Before a step,
+    // also body settings and velocities.
     enum class Sync { ForQuery, ForStep };
     void sync(Sync what);
     // One fixed sub-step; what touches after it, sorted by serials. Two
@@ -123,8 +122,8 @@ private:
     static const void* ownerOf(const btCollisionObject* object);
 
     BodyRecord* bodyAbove(const GameObject& object) const;
-    bool movedSinceSync(const GameObject& object) const;
-    static bool reshaped(const ColliderRecord& record);
+    void markDue(ColliderRecord& record);
+    void markMovedBelow(const GameObject& object);
     void syncBody(BodyRecord& body, Sync what);
     void syncCollider(ColliderRecord& record);
     void markMoved(ColliderRecord& record);
@@ -140,9 +139,7 @@ private:
     static btDefaultCollisionConstructionInfo poolSizes();
 
     glm::vec3 gravity_;
-    const TransformClock& clock_;
-    std::uint64_t syncedAt_ = 0;  // the clock's count when transforms were last read
-    bool collidersJoined_ = false;
+    TransformClock& clock_;       // its list of changes is read and cleared at each sync
     bool bodiesChanged_ = false;  // a body joined or left: colliders may move to another
     bool aabbsStale_ = false;     // bodies moved since Bullet last bounded them
     btDefaultCollisionConfiguration configuration_{poolSizes()};
@@ -156,6 +153,7 @@ private:
     std::uint64_t nextSerial_ = 1;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // in serial order
     std::vector<ColliderRecord*> moved_;                      // static ones with `moved` set
+    std::vector<ColliderRecord*> due_;                        // those with `due` set
     std::vector<std::uint64_t> changed_, changedInStep_;      // serials, see changedInStep()
     // The touches of a step as Bullet lists them, then in pair order; kept
     // from step to step for their memory.
@@ -171,6 +169,7 @@ private:
     std::vector<std::size_t> contactStarts_;           // of each touch in contacts_, and the end
     std::vector<std::unique_ptr<BodyRecord>> bodies_;  // in order of joining
     std::vector<std::pair<const GameObject*, BodyRecord*>> bodyByObject_;  // sorted by object
+    std::vector<std::pair<const GameObject*, ColliderRecord*>> colliderByObject_;  // the same
 };
 
 }  // namespace engine

@@ -39,6 +39,9 @@ void PhysicsWorld::add(Collider& collider) {
 void PhysicsWorld::remove(Collider& collider) {
     if (scene_) tracker_.forget(scene_->remove(collider));
 }
+void PhysicsWorld::reshape(Collider& collider) {
+    if (scene_) scene_->reshape(collider);
+}
 void PhysicsWorld::add(Rigidbody& body) {
     if (!scene().add(body))
         tree_.log().warning("\"" + body.gameObject().name() +

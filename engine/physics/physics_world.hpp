@@ -76,6 +76,7 @@ private:
     friend class Rigidbody;
     void add(Collider& collider);
     void remove(Collider& collider);
+    void reshape(Collider& collider);  // its fields changed
     void add(Rigidbody& body);
     void remove(Rigidbody& body);
 

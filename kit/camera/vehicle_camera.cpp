@@ -51,7 +51,7 @@ bool VehicleCamera::chasing() const {
 glm::vec3 VehicleCamera::beyondACar(const engine::GameObject& vehicle) const {
     auto* body = vehicle.getComponent<engine::BoxCollider>();
     if (!body) return glm::vec3(0.f);
-    glm::vec3 half = 0.5f * body->size * vehicle.transform().lossyScale();
+    glm::vec3 half = 0.5f * body->size() * vehicle.transform().lossyScale();
     return glm::max(half - kHalfCar, glm::vec3(0.f));
 }
 

@@ -51,8 +51,8 @@ void ThirdPersonCharacter::awake() {
     body_ = getComponent<engine::Rigidbody>();
     if (auto* capsule = getComponent<engine::CapsuleCollider>()) {
         float scale = transform().lossyScale().y;
-        feet_ = capsule->height * 0.5f * scale;
-        centre_ = capsule->center.y * scale;
+        feet_ = capsule->height() * 0.5f * scale;
+        centre_ = capsule->center().y * scale;
     }
 }
 

@@ -46,7 +46,7 @@ protected:
                             engine::GameObject* parent = nullptr) {
         engine::GameObject* o = world.createObject(name, parent);
         o->transform().setLocalPosition(position);
-        o->addComponent<engine::BoxCollider>()->size = size;
+        o->addComponent<engine::BoxCollider>()->setSize(size);
         return o;
     }
     engine::GameObject* ground() { return box("Ground", {0, -0.5f, 0}, {400, 1, 400}); }
@@ -78,7 +78,7 @@ protected:
         }
         engine::GameObject* door = box("HandleTrigger", {-2, 0.3f, 0}, {2.5f, 2, 3}, root);
         door->setTag("HandleTrigger");
-        door->getComponent<engine::BoxCollider>()->isTrigger = true;
+        door->getComponent<engine::BoxCollider>()->setTrigger(true);
         door->addComponent<kit::GetInZone>();
         return controller;
     }
@@ -89,8 +89,8 @@ protected:
         p->transform().setPosition(at + glm::vec3(0, 0.91f, 0));
         p->addComponent<engine::Rigidbody>()->freezeRotation = true;
         auto* capsule = p->addComponent<engine::CapsuleCollider>();
-        capsule->radius = 0.4f;
-        capsule->height = 1.8f;
+        capsule->setRadius(0.4f);
+        capsule->setHeight(1.8f);
         p->addComponent<kit::ThirdPersonCharacter>();
         return p;
     }

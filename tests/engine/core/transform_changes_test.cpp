@@ -13,10 +13,14 @@ struct Tree {
     GameObject* parent = world.createObject("parent");
     GameObject* child = world.createObject("child", parent);
     GameObject* other = world.createObject("other");
-    std::uint64_t now() { return world.service<TransformClock>().now; }
+    TransformClock& clock = world.service<TransformClock>();
+    Tree() { clock.clearChanged(); }
+    std::vector<Transform*> listed() const {
+        return {clock.changed().begin(), clock.changed().end()};
+    }
 };
 
-TEST(TransformChanges, EveryChangeTakesTheNextCountAndOnlyThere) {
+TEST(TransformChanges, EveryChangeListsTheTransformOnceAndOnlyIt) {
     struct Case {
         const char* what;
         std::function<void(Tree&)> change;
@@ -68,24 +72,27 @@ TEST(TransformChanges, EveryChangeTakesTheNextCountAndOnlyThere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Tree t;
-        std::uint64_t before = t.now();
-        std::uint64_t parentAt = t.parent->transform().changedAt();
-        std::uint64_t otherAt = t.other->transform().changedAt();
-        ASSERT_LE(t.child->transform().changedAt(), before);
+        ASSERT_TRUE(t.listed().empty());
 
         c.change(t);
-        EXPECT_GT(t.now(), before);
-        EXPECT_GT(t.child->transform().changedAt(), before);
-        EXPECT_LE(t.child->transform().changedAt(), t.now());
-        EXPECT_EQ(t.parent->transform().changedAt(), parentAt);
-        EXPECT_EQ(t.other->transform().changedAt(), otherAt);
+        c.change(t);
+        EXPECT_EQ(t.listed(), std::vector<Transform*>{&t.child->transform()});
+        EXPECT_TRUE(t.child->transform().listedAsChanged());
+        EXPECT_FALSE(t.parent->transform().listedAsChanged());
+        EXPECT_FALSE(t.other->transform().listedAsChanged());
+
+        t.clock.clearChanged();
+        EXPECT_TRUE(t.listed().empty());
+        EXPECT_FALSE(t.child->transform().listedAsChanged());
+        t.child->transform().translate({0, 0, 1});
+        EXPECT_EQ(t.listed().size(), 1u) << "listed again after the list was cleared";
     }
 }
 
-TEST(TransformChanges, ReadingAndMovesThatDoNothingLeaveTheCount) {
+TEST(TransformChanges, ReadingAndMovesThatDoNothingListNothing) {
     Tree t;
     t.child->transform().setLocalPosition({1, 0, 0});
-    std::uint64_t before = t.now();
+    t.clock.clearChanged();
     const Transform& child = t.child->transform();
     (void)child.position();
     (void)child.rotation();
@@ -95,15 +102,29 @@ TEST(TransformChanges, ReadingAndMovesThatDoNothingLeaveTheCount) {
     (void)child.transformPoint({1, 1, 1});
     t.child->setParent(t.parent);  // already there
     t.parent->setParent(t.child);  // would make a loop: refused
-    EXPECT_EQ(t.now(), before);
+    EXPECT_TRUE(t.listed().empty());
 }
 
-TEST(TransformChanges, EachGameInstanceCountsItsOwn) {
+TEST(TransformChanges, EachGameInstanceListsItsOwn) {
     Tree a, b;
-    std::uint64_t bBefore = b.now();
-    for (int i = 0; i < 5; ++i) a.child->transform().translate({1, 0, 0});
-    EXPECT_EQ(b.now(), bBefore);
-    EXPECT_GE(a.now(), 5u);
+    a.child->transform().translate({1, 0, 0});
+    EXPECT_TRUE(b.listed().empty());
+    EXPECT_EQ(a.listed().size(), 1u);
+}
+
+TEST(TransformChanges, ADestroyedTransformLeavesAGapInTheList) {
+    Tree t;
+    t.other->transform().translate({1, 0, 0});
+    t.child->transform().translate({1, 0, 0});
+    t.parent->transform().translate({1, 0, 0});
+    t.world.destroy(t.child);
+    t.world.tick(0.02);  // destruction happens at the end of the frame
+    EXPECT_EQ(t.listed(),
+              (std::vector<Transform*>{&t.other->transform(), nullptr, &t.parent->transform()}));
+    GameObject* made = t.world.createObject("made");  // new ones are listed as changed
+    EXPECT_EQ(t.listed().back(), &made->transform());
+    t.clock.clearChanged();
+    EXPECT_TRUE(t.listed().empty());
 }
 
 }  // namespace

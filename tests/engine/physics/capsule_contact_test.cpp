@@ -14,9 +14,9 @@ engine::GameObject* capsule(engine::World& w, const char* name, const glm::vec3&
     engine::GameObject* o = w.createObject(name);
     o->transform().setPosition(position);
     auto* c = o->addComponent<engine::CapsuleCollider>();
-    c->radius = 0.5f;
-    c->height = 2;
-    c->direction = direction;
+    c->setRadius(0.5f);
+    c->setHeight(2);
+    c->setDirection(direction);
     return o;
 }
 
@@ -37,7 +37,7 @@ TEST_F(CapsuleContactTest, CapsulesComeToRestOnBoxesAsTheirShapesSay) {
         engine::World w;
         engine::GameObject* ground = w.createObject("Ground");
         ground->transform().setEulerAngles({0, c.groundTurn, 0});
-        ground->addComponent<engine::BoxCollider>()->size = {10, 1, 10};  // top at 0.5
+        ground->addComponent<engine::BoxCollider>()->setSize({10, 1, 10});  // top at 0.5
         engine::GameObject* o = capsule(w, "Capsule", {0, 3, 0}, c.direction);
         o->addComponent<engine::Rigidbody>()->freezeRotation = c.freeze;
         ContactLog* log = o->addComponent<ContactLog>();
@@ -67,7 +67,7 @@ TEST_F(CapsuleContactTest, BoxesComeToRestOnALyingCapsule) {
         crate->transform().setPosition({-offset, 3, 0});
         engine::GameObject* part = w.createObject("Part", crate);
         part->transform().setLocalPosition({offset, 0, 0});
-        part->addComponent<engine::BoxCollider>()->size = {0.4f, 1, 1};
+        part->addComponent<engine::BoxCollider>()->setSize({0.4f, 1, 1});
         crate->addComponent<engine::Rigidbody>()->freezeRotation = true;
         for (int i = 0; i < 180; ++i) w.tick(kFrame);
         EXPECT_NEAR(part->transform().position().y, 1.5f, 0.02f);

@@ -22,7 +22,7 @@ TEST_F(OverlapTest, FindsTheSolidsTheBoxOverlapsEachOnceInTheOrderTheyJoined) {
     box("Ahead", {0, 0, 5}, {1, 1, 1});
     sphere("Aside", {2.4f, 0, 0}, 0.5f);  // 0.1 clear of a box 2 wide... until it turns
     engine::GameObject* capsule = object("Capsule", {0, 0, -5});
-    capsule->addComponent<engine::CapsuleCollider>()->direction = 0;  // along X, 2 long
+    capsule->addComponent<engine::CapsuleCollider>()->setDirection(0);  // along X, 2 long
     box("Zone", {0, 0, 0}, {1, 1, 1}, true);
 
     EXPECT_EQ(overlapping({0, 0, 0}, {1.8f, 1, 5.2f}),

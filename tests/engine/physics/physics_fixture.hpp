@@ -50,16 +50,16 @@ protected:
                             const glm::vec3& size, bool trigger = false) {
         engine::GameObject* o = object(name, position);
         auto* c = o->addComponent<engine::BoxCollider>();
-        c->size = size;
-        c->isTrigger = trigger;
+        c->setSize(size);
+        c->setTrigger(trigger);
         return o;
     }
     engine::GameObject* sphere(const std::string& name, const glm::vec3& position, float radius,
                                bool trigger = false) {
         engine::GameObject* o = object(name, position);
         auto* c = o->addComponent<engine::SphereCollider>();
-        c->radius = radius;
-        c->isTrigger = trigger;
+        c->setRadius(radius);
+        c->setTrigger(trigger);
         return o;
     }
     engine::Rigidbody* body(engine::GameObject* o, float mass = 1.f) {

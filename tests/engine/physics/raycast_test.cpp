@@ -55,15 +55,15 @@ TEST_F(RaycastTest, TriggersAreSeenOnlyWhenAsked) {
 TEST_F(RaycastTest, SizesFollowCapsuleAxisAndWorldScale) {
     engine::GameObject* capsule = object("Capsule", {0, 0, 0});
     auto* c = capsule->addComponent<engine::CapsuleCollider>();
-    c->radius = 0.5f;
-    c->height = 4;
-    c->direction = 0;  // along X
+    c->setRadius(0.5f);
+    c->setHeight(4);
+    c->setDirection(0);  // along X
 
     engine::GameObject* parent = object("Parent", {0, 20, 0});
     parent->transform().setLocalScale({2, 1, 1});
     engine::GameObject* scaled = world.createObject("Scaled", parent);
     scaled->transform().setLocalScale({1, 3, 1});
-    scaled->addComponent<engine::BoxCollider>()->center = {0, 0.5f, 0};  // 1.5 up in the world
+    scaled->addComponent<engine::BoxCollider>()->setCenter({0, 0.5f, 0});  // 1.5 up in the world
 
     struct Ray {
         const char* what;
@@ -116,8 +116,8 @@ TEST_F(RaycastTest, RaysMeetTurnedSolidsOnTheirSurfaces) {
     engine::GameObject* log = object("Log", {0, 0, -10});
     log->transform().setEulerAngles({0, 0, 90});  // lying along X, its caps' centres at x ±1
     auto* logShape = log->addComponent<engine::CapsuleCollider>();
-    logShape->radius = 0.5f;
-    logShape->height = 3;
+    logShape->setRadius(0.5f);
+    logShape->setHeight(3);
     sphere("Ball", {10, 0, 0}, 1);
     box("Wall", {5, 0, -10}, {1, 1, 1});
 
@@ -196,7 +196,7 @@ TEST_F(RaycastTest, ContentNamesTheComponentsAndTheirFields) {
     EXPECT_EQ(rb->mass, 3.5f);
     EXPECT_TRUE(rb->isKinematic);
     ASSERT_NE(van->getComponent<engine::CapsuleCollider>(), nullptr);
-    EXPECT_TRUE(van->getComponent<engine::CapsuleCollider>()->isTrigger);
+    EXPECT_TRUE(van->getComponent<engine::CapsuleCollider>()->isTrigger());
 
     engine::RaycastHit hit;
     ASSERT_TRUE(

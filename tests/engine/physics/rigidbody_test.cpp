@@ -121,7 +121,7 @@ TEST_F(RigidbodyTest, StepsAreFixedSoFrameRateAndRepeatsGiveTheSameMotion) {
         engine::World w;
         w.time().setTimeScale(timeScale);
         engine::GameObject* ground = w.createObject("Ground");
-        ground->addComponent<engine::BoxCollider>()->size = {20, 1, 20};
+        ground->addComponent<engine::BoxCollider>()->setSize({20, 1, 20});
         std::vector<engine::GameObject*> pile;
         for (int i = 0; i < 6; ++i) {
             engine::GameObject* o = w.createObject("Piece");
@@ -156,7 +156,7 @@ TEST_F(RigidbodyTest, BodiesFollowComponentsAndSizesChangedByCode) {
     run(2.0);
     EXPECT_NEAR(crate->transform().position().y, 1.f, 0.02f);
 
-    crate->getComponent<engine::BoxCollider>()->size = {1, 3, 1};
+    crate->getComponent<engine::BoxCollider>()->setSize({1, 3, 1});
     run(1.0);
     EXPECT_NEAR(crate->transform().position().y, 2.f, 0.02f);
 

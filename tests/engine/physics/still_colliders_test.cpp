@@ -15,8 +15,8 @@ TEST_F(StillCollidersTest, ZoneMovedByItsParentMeetsAndLeavesAStillCrate) {
     engine::GameObject* rig = object("Rig", {0, 0, 0});
     engine::GameObject* zone = world.createObject("Zone", rig);
     auto* c = zone->addComponent<engine::BoxCollider>();
-    c->size = {2, 2, 2};
-    c->isTrigger = true;
+    c->setSize({2, 2, 2});
+    c->setTrigger(true);
     ContactLog* crateLog = logOn(crate);
     run(0.5);
 
@@ -37,7 +37,7 @@ TEST_F(StillCollidersTest, RaysSeeStillCollidersMovedThroughTheirParents) {
     engine::GameObject* street = object("Street", {0, 0, 0});
     engine::GameObject* wall = world.createObject("Wall", street);
     wall->transform().setLocalPosition({0, 0, 5});
-    wall->addComponent<engine::BoxCollider>()->size = {2, 2, 2};
+    wall->addComponent<engine::BoxCollider>()->setSize({2, 2, 2});
     run(0.5);
     engine::RaycastHit hit;
     ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
@@ -52,6 +52,41 @@ TEST_F(StillCollidersTest, RaysSeeStillCollidersMovedThroughTheirParents) {
     EXPECT_NEAR(hit.distance, 18.f, 1e-3f);
 }
 
+TEST_F(StillCollidersTest, RaysSeeMovesDeepBelowAndEditsAtOnce) {
+    engine::GameObject* street = object("Street", {0, 0, 0});
+    engine::GameObject* block = world.createObject("Block", street);
+    engine::GameObject* wall = world.createObject("Wall", block);
+    wall->transform().setLocalPosition({0, 0, 5});
+    auto* wallBox = wall->addComponent<engine::BoxCollider>();
+    wallBox->setSize({2, 2, 2});
+    box("Post", {0, 0, 30}, {1, 1, 1});
+    run(0.5);
+    auto distance = [&] {
+        engine::RaycastHit hit;
+        return physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit) ? hit.distance : -1.f;
+    };
+    ASSERT_NEAR(distance(), 4.f, 1e-3f);
+
+    // The street and the wall two levels below it, in either order: one move each.
+    wall->transform().setLocalPosition({0, 0, 6});
+    street->transform().setPosition({0, 0, 10});
+    EXPECT_NEAR(distance(), 15.f, 1e-3f);
+    street->transform().setPosition({0, 0, 0});
+    wall->transform().setLocalPosition({0, 0, 5});
+    EXPECT_NEAR(distance(), 4.f, 1e-3f);
+
+    wallBox->setSize({2, 2, 4});  // an edit counts for the next query too
+    EXPECT_NEAR(distance(), 3.f, 1e-3f);
+    wallBox->setCenter({0, 0, 1});
+    EXPECT_NEAR(distance(), 4.f, 1e-3f);
+
+    // An object moved and destroyed before the next query leaves nothing behind.
+    street->transform().setPosition({0, 0, 1});
+    world.destroy(street);
+    world.tick(kFrame);
+    EXPECT_NEAR(distance(), 29.5f, 1e-3f);
+}
+
 TEST_F(StillCollidersTest, FieldsChangedByCodeCountFromTheNextStep) {
     engine::GameObject* ground = box("Ground", {0, 0, 0}, {10, 1, 10});
     engine::GameObject* ball = sphere("Ball", {0, 3, 0}, 0.5f);
@@ -64,15 +99,15 @@ TEST_F(StillCollidersTest, FieldsChangedByCodeCountFromTheNextStep) {
     ASSERT_LT(stone->transform().position().y, -10.f);  // through the net, a trigger zone
 
     auto* groundBox = ground->getComponent<engine::BoxCollider>();
-    groundBox->size = {10, 3, 10};  // the top rises from 0.5 to 1.5
+    groundBox->setSize({10, 3, 10});  // the top rises from 0.5 to 1.5
     run(1.0);
     EXPECT_NEAR(ball->transform().position().y, 2.f, 0.02f);
 
-    groundBox->center = {0, 1, 0};  // and once more, by its centre
+    groundBox->setCenter({0, 1, 0});  // and once more, by its centre
     run(1.0);
     EXPECT_NEAR(ball->transform().position().y, 3.f, 0.02f);
 
-    net->getComponent<engine::BoxCollider>()->isTrigger = false;
+    net->getComponent<engine::BoxCollider>()->setTrigger(false);
     stone->transform().setPosition({20, 6, 0});
     stone->getComponent<engine::Rigidbody>()->velocity = glm::vec3(0.f);
     run(2.0);
@@ -85,8 +120,8 @@ TEST_F(StillCollidersTest, AStandingPairEndsWhenASideTakesABodyAndLeaves) {
         engine::World w;
         engine::GameObject* zone = w.createObject("Zone");
         auto* zoneBox = zone->addComponent<engine::BoxCollider>();
-        zoneBox->size = {4, 4, 4};
-        zoneBox->isTrigger = true;
+        zoneBox->setSize({4, 4, 4});
+        zoneBox->setTrigger(true);
         ContactLog* zoneLog = zone->addComponent<ContactLog>();
         engine::GameObject* crate = w.createObject("Crate");
         crate->addComponent<engine::BoxCollider>();

@@ -77,7 +77,7 @@ TEST_F(TriggerTest, TriggerRidingOnKinematicBodyMeetsStaticSolids) {
     engine::GameObject* player = object("Player", {0, 0, 0});
     body(player)->isKinematic = true;
     engine::GameObject* sensor = world.createObject("Sensor", player);
-    sensor->addComponent<engine::SphereCollider>()->isTrigger = true;
+    sensor->addComponent<engine::SphereCollider>()->setTrigger(true);
     ContactLog* playerLog = logOn(player);
     ContactLog* wallLog = logOn(wall);
 
@@ -117,7 +117,7 @@ TEST_F(TriggerTest, CollidersThatDoNotTakePartReportNothing) {
         SCOPED_TRACE(c.name);
         engine::World w;
         engine::GameObject* zone = w.createObject("Zone");
-        zone->addComponent<engine::BoxCollider>()->isTrigger = true;
+        zone->addComponent<engine::BoxCollider>()->setTrigger(true);
         ContactLog* zoneLog = zone->addComponent<ContactLog>();
         c.switchOff(*zone);
         engine::GameObject* ball = w.createObject("Ball");
@@ -190,7 +190,7 @@ TEST_F(TriggerTest, HooksMayDestroyDeactivateOrTeleportTheOtherSide) {
         SCOPED_TRACE(int(c.action));
         engine::World w;
         engine::GameObject* zone = w.createObject("Zone");
-        zone->addComponent<engine::BoxCollider>()->isTrigger = true;
+        zone->addComponent<engine::BoxCollider>()->setTrigger(true);
         zone->addComponent<ZoneAction>()->action = c.action;
         ContactLog* zoneLog = zone->addComponent<ContactLog>();
         engine::GameObject* ball = w.createObject("Ball");

@@ -65,7 +65,7 @@ protected:
                                    std::pair{"fist R", &game::Enemyscript::boxcolenemyR},
                                    std::pair{"chest", &game::Enemyscript::EnemyChest}}) {
             auto* collider = object(name, enemy)->addComponent<engine::BoxCollider>();
-            collider->isTrigger = true;
+            collider->setTrigger(true);
             script->*field = collider;
         }
         script->target = player;

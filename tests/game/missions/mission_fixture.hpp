@@ -128,7 +128,7 @@ protected:
         engine::GameObject* o = object(tag);
         o->setTag(tag);
         o->transform().setPosition(at);
-        o->addComponent<engine::BoxCollider>()->isTrigger = true;
+        o->addComponent<engine::BoxCollider>()->setTrigger(true);
         return o;
     }
     // A solid without a body, for the side of a contact that carries the script.

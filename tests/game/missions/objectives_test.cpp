@@ -300,7 +300,7 @@ TEST_F(ContactTest, AStreetLightHitByVehiclesGetsOneBody) {
     auto light = [&](glm::vec3 at) {
         engine::GameObject* o = object("light");
         o->transform().setPosition(at);
-        o->addComponent<engine::BoxCollider>()->size = {0.5f, 4, 0.5f};
+        o->addComponent<engine::BoxCollider>()->setSize({0.5f, 4, 0.5f});
         o->addComponent<game::streetlight>();
         return o;
     };

@@ -173,7 +173,7 @@ private:
         world().forEachObject(
             [&](engine::GameObject& o) {
                 for (auto* c : o.getComponents<engine::Collider>())
-                    if (c->isTrigger && o.tag() != "Untagged" && o.tag() != "HandleTrigger")
+                    if (c->isTrigger() && o.tag() != "Untagged" && o.tag() != "HandleTrigger")
                         zones.push_back(&o);
             },
             false);

@@ -64,7 +64,7 @@ TEST_F(CameraTest, ThePlayerCameraOrbitsWhereTheViewWasTurnedNotWhereHeFaces) {
 // one; his own collider and a trigger zone do not count.
 TEST_F(CameraTest, AWallBehindThePlayerNeverStandsBetweenHimAndTheCamera) {
     target->addComponent<engine::CapsuleCollider>();
-    box("Zone", {0, 1, -2}, {6, 2, 0.5f})->getComponent<engine::BoxCollider>()->isTrigger = true;
+    box("Zone", {0, 1, -2}, {6, 2, 0.5f})->getComponent<engine::BoxCollider>()->setTrigger(true);
     run(0.1);
     expectAt({0, 2.5f, -6});
     auto clearLine = [&] {
@@ -80,7 +80,7 @@ TEST_F(CameraTest, AWallBehindThePlayerNeverStandsBetweenHimAndTheCamera) {
     EXPECT_GT(glm::distance(position(view), {0, 1.2f, 0}), 3.f) << "over the wall";
     EXPECT_GT(position(view).y, 4.f);
 
-    wall->getComponent<engine::BoxCollider>()->size = {10, 40, 1};  // too high to look over
+    wall->getComponent<engine::BoxCollider>()->setSize({10, 40, 1});  // too high to look over
     run(0.1);
     EXPECT_TRUE(clearLine());
     EXPECT_GT(position(view).z, -3.f - 0.01f);
@@ -125,7 +125,7 @@ TEST_F(CameraTest, TheChaseViewOfALongVehicleStandsClearOfItsBody) {
     ground();
     controls(ControlMode::simple);
     auto* bus = car("Bus", {0, 0, 0});
-    bus->gameObject().getComponent<engine::BoxCollider>()->size = {2.6f, 3, 11};
+    bus->gameObject().getComponent<engine::BoxCollider>()->setSize({2.6f, 3, 11});
     target->addComponent<engine::Rigidbody>();
     target->addComponent<engine::CapsuleCollider>();
     run(0.1);

@@ -120,7 +120,7 @@ TEST_F(CharacterTest, APunchFacesTheFoeAndHisFistsCountForTheOneTwo) {
     engine::BoxCollider* fists[2];
     for (auto*& fist : fists) {
         fist = world.createObject("fist", walker)->addComponent<engine::BoxCollider>();
-        fist->isTrigger = true;
+        fist->setTrigger(true);
         fist->setEnabled(false);
     }
     character->boxcol1 = fists[0];

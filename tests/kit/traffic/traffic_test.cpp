@@ -33,8 +33,8 @@ protected:
         body->freezeRotation = true;
         body->useGravity = false;
         auto* capsule = p->addComponent<engine::CapsuleCollider>();
-        capsule->radius = 0.4f;
-        capsule->height = 1.8f;
+        capsule->setRadius(0.4f);
+        capsule->setHeight(1.8f);
         return p;
     }
     // A vehicle nobody drives: a box of `size` that physics moves, turned by `yaw`.
