@@ -42,6 +42,13 @@ void RoutineRunner::stopAll(const Component& owner) {
     if (running_ == 0) removeStopped();
 }
 
+void RoutineRunner::stopWhere(const std::function<bool(const GameObject&)>& owned) {
+    for (auto& e : entries_)
+        if (Component* owner = e->owner.get(); owner && owned(owner->gameObject()))
+            e->stopped = true;
+    if (running_ == 0) removeStopped();
+}
+
 std::size_t RoutineRunner::count() const {
     return std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->stopped; });
 }

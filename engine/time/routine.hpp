@@ -14,6 +14,7 @@
 namespace engine {
 
 class Component;
+class GameObject;
 class Log;
 class Routine;
 
@@ -104,6 +105,8 @@ public:
     RoutineId start(Component& owner, Routine routine, const Time& time);
     void stop(RoutineId id);
     void stopAll(const Component& owner);
+    // Stops the routines whose owner is on an object for which `owned` is true.
+    void stopWhere(const std::function<bool(const GameObject&)>& owned);
     void advance(const Time& time);
     std::size_t count() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
 
 namespace engine {
 
@@ -30,6 +31,13 @@ void Scheduler::cancel(const Component& owner, std::string_view name) {
 void Scheduler::cancelAll(const Component& owner) {
     for (auto& e : entries_)
         if (e.ownerAddress == &owner) e.cancelled = true;
+}
+
+void Scheduler::cancelWhere(const std::function<bool(const GameObject&)>& owned) {
+    for (auto& e : entries_)
+        if (Component* owner = e.owner ? e.owner->get() : nullptr;
+            owner && owned(owner->gameObject()))
+            e.cancelled = true;
 }
 
 bool Scheduler::pending(const Component& owner, std::string_view name) const {

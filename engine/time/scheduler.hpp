@@ -13,6 +13,7 @@
 namespace engine {
 
 class Component;
+class GameObject;
 using TimedCallId = std::uint64_t;
 
 // Calls due after a delay, once or repeating, in game or real time. A call
@@ -31,6 +32,8 @@ public:
     void cancel(TimedCallId id);
     void cancel(const Component& owner, std::string_view name);
     void cancelAll(const Component& owner);
+    // Cancels the calls whose owner is on an object for which `owned` is true.
+    void cancelWhere(const std::function<bool(const GameObject&)>& owned);
     bool pending(const Component& owner, std::string_view name) const;
     std::size_t count() const { return entries_.size(); }
 

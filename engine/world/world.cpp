@@ -160,13 +160,13 @@ void World::leaveScene() {
     sceneLeaving.emit(leaving);
 }
 
+// At every frame while the scene leaves: from the work pending, not from the
+// scene's objects, which are many more.
 void World::dropWorkOf(Scene& scene) {
-    std::function<void(GameObject&)> drop = [&](GameObject& o) {
-        for (const auto& c : o.components()) componentDestroyed(*c);
-        for (const auto& child : o.children()) drop(*child);
-    };
-    for (const auto& root : scene.roots()) drop(*root);
-    tweens_->killWhere([&scene](const GameObject& o) { return o.scene() == &scene; });
+    auto inScene = [&scene](const GameObject& o) { return o.scene() == &scene; };
+    routines_.stopWhere(inScene);
+    scheduler_.cancelWhere(inScene);
+    tweens_->killWhere(inScene);
 }
 
 void World::applySceneLoad() {
