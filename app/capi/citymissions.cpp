@@ -1,5 +1,7 @@
 #include "app/capi/citymissions.h"
 
+#include "app/capi/game.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -20,18 +22,6 @@
 
 namespace {
 
-// The host as the embedder sees it: one function pointer.
-class FunctionHost final : public engine::HostInterface {
-public:
-    void call(std::string_view method, std::string_view argument) override {
-        if (!handler) return;
-        std::string name(method), parameter(argument);
-        handler(user, name.c_str(), parameter.c_str());
-    }
-    cm_message_fn handler = nullptr;
-    void* user = nullptr;
-};
-
 // A log line without the colour tags the game's console shows some lines in.
 std::string plainText(std::string_view text) {
     std::string plain;
@@ -49,39 +39,6 @@ std::string plainText(std::string_view text) {
     }
     std::size_t first = plain.find_first_not_of(' '), last = plain.find_last_not_of(' ');
     return first == std::string::npos ? std::string() : plain.substr(first, last - first + 1);
-}
-
-// The log as the embedder sees it: plain lines to its function, or standard error.
-struct FunctionLog {
-    void write(engine::LogLevel level, std::string_view text) const {
-        std::string line = plainText(text);
-        if (!handler) {
-            const char* prefix = level == engine::LogLevel::Error     ? "error: "
-                                 : level == engine::LogLevel::Warning ? "warning: "
-                                                                      : "";
-            std::fprintf(stderr, "citymissions: %s%s\n", prefix, line.c_str());
-            return;
-        }
-        cm_log_level cLevel = level == engine::LogLevel::Error     ? CM_LOG_ERROR
-                              : level == engine::LogLevel::Warning ? CM_LOG_WARNING
-                                                                   : CM_LOG_INFO;
-        handler(user, cLevel, line.c_str());
-    }
-    cm_log_fn handler = nullptr;
-    void* user = nullptr;
-};
-
-// Runs `body`, keeping every exception on this side of the C boundary.
-template <class F>
-cm_status guarded(const FunctionLog& log, const char* what, F&& body) {
-    try {
-        return body();
-    } catch (const std::exception& e) {
-        log.write(engine::LogLevel::Error, std::string(what) + ": " + e.what());
-    } catch (...) {
-        log.write(engine::LogLevel::Error, std::string(what) + " failed");
-    }
-    return CM_FAILED;
 }
 
 // Copies `text` into the host's buffer, or "" when it does not fit.
@@ -113,32 +70,29 @@ std::string asText(const engine::SettingValue& value) {
 
 }  // namespace
 
-struct cm_game {
-    FunctionHost host;  // outlive the session: the game may call them while it ends
-    FunctionLog log;
-    std::unique_ptr<app::GameSession> session;
-    std::unique_ptr<engine::Finger> finger;
-    bool paused = false;
-    // The handler may call back while the game runs a frame or ends: it gets no
-    // frame inside a frame, and its destroy waits until the running call returns.
-    bool running = false;
-    bool endRequested = false;
+namespace capi {
 
-    engine::World& world() { return session->world(); }
-    // A point of the host (origin top left) as the UI's (origin bottom left).
-    glm::vec2 uiPoint(float x, float y) {
-        return {x, world().service<engine::UiScreen>().size().y - y};
+void FunctionLog::write(engine::LogLevel level, std::string_view text) const {
+    std::string line = plainText(text);
+    if (!handler) {
+        const char* prefix = level == engine::LogLevel::Error     ? "error: "
+                             : level == engine::LogLevel::Warning ? "warning: "
+                                                                  : "";
+        std::fprintf(stderr, "citymissions: %s%s\n", prefix, line.c_str());
+        return;
     }
-};
+    cm_log_level cLevel = level == engine::LogLevel::Error     ? CM_LOG_ERROR
+                          : level == engine::LogLevel::Warning ? CM_LOG_WARNING
+                                                               : CM_LOG_INFO;
+    handler(user, cLevel, line.c_str());
+}
+
+}  // namespace capi
 
 namespace {
 
-// Runs `body` on a live game, guarded.
-template <class F>
-cm_status onGame(cm_game* game, const char* what, F&& body) {
-    if (!game) return CM_BAD_ARGUMENT;
-    return guarded(game->log, what, std::forward<F>(body));
-}
+using capi::guarded;
+using capi::onGame;
 
 template <void (engine::Finger::*action)(glm::vec2)>
 cm_status pointer(cm_game* game, float x, float y) {
@@ -175,6 +129,10 @@ const char* cm_status_name(cm_status status) {
             return "no content";
         case CM_FAILED:
             return "failed";
+        case CM_NO_RENDERER:
+            return "no renderer";
+        case CM_STORE_READ_ONLY:
+            return "store read only";
     }
     return "unknown status";
 }
@@ -199,8 +157,9 @@ cm_status cm_game_open(const char* data_dir, const char* content_dir, cm_log_fn 
         for (const auto& e : errors) made->log.write(engine::LogLevel::Error, e);
         if (!made->session) return CM_NO_CONTENT;
         made->finger = std::make_unique<engine::Finger>(made->world());
+        bool saving = made->world().settings().saving();
         *game = made.release();
-        return CM_OK;
+        return saving ? CM_OK : CM_STORE_READ_ONLY;
     });
 }
 
@@ -348,6 +307,7 @@ cm_status cm_game_destroy(cm_game* game) {
     }
     game->running = true;
     cm_status status = guarded(game->log, "destroy", [&] {
+        game->pictures.reset();
         game->finger.reset();
         game->session.reset();
         return CM_OK;

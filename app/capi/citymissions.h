@@ -28,9 +28,17 @@
  * Screen points are pixels of the screen the game draws on (cm_game_set_screen_size),
  * origin top left, x to the right, y down.
  *
- * Version 1 (CM_VERSION 1). Before it the header had no version: cm_game_call
- * returned 1 when queued and 0 otherwise, and the other functions returned
- * nothing or the game. Version 1 returns a status everywhere, with CM_OK = 0.
+ * Two libraries carry this interface, from the same code: citymissions
+ * (pkg-config citymissions) loads none of a window's libraries and draws
+ * nothing, and citymissions-gl (pkg-config citymissions-gl) adds the pictures,
+ * through OpenGL. Link the one you need.
+ *
+ * Version 2 (CM_VERSION 2) adds the pictures (cm_game_render_gl,
+ * cm_game_render_rgba, cm_game_release_gl, CM_NO_RENDERER) and the warning
+ * CM_STORE_READ_ONLY of cm_game_open; the calls of version 1 are unchanged.
+ * Version 1 returned a status everywhere, with CM_OK = 0. Before it the header
+ * had no version: cm_game_call returned 1 when queued and 0 otherwise, and the
+ * other functions returned nothing or the game.
  */
 #ifndef CITYMISSIONS_H
 #define CITYMISSIONS_H
@@ -48,7 +56,7 @@ extern "C" {
 #endif
 
 /* The interface's version: raised whenever a call changes what it means. */
-#define CM_VERSION 1
+#define CM_VERSION 2
 
 /* The version of the library loaded, to compare with CM_VERSION. */
 CM_API int cm_version(void);
@@ -61,7 +69,11 @@ typedef enum cm_status {
     CM_BUSY,         /* cm_game_advance called from inside a handler */
     CM_QUEUE_FULL,   /* between two frames the game holds 1024 calls and 4 MiB of their texts */
     CM_NO_CONTENT,   /* the content folder is missing or unusable; the log says why */
-    CM_FAILED        /* anything else; the log says why */
+    CM_FAILED,       /* anything else; the log says why */
+    CM_NO_RENDERER,  /* this library draws nothing: link citymissions-gl for pictures */
+    /* A warning of cm_game_open, which made the game: its save folder cannot be
+     * written, so the game plays but keeps no progress (the log says why). */
+    CM_STORE_READ_ONLY
 } cm_status;
 
 /* A short English name of a status ("ok", "bad argument"...), never NULL. */
@@ -84,7 +96,8 @@ typedef void (*cm_log_fn)(void* user, cm_log_level level, const char* text);
  * folder of the game; "" is refused), `content_dir` the game's content (NULL:
  * $CITYMISSIONS_CONTENT, else the content the library was built with). `log`
  * (may be NULL: standard error) gets the lines from the start, the reasons of
- * a failure among them. On success *game is the new game; otherwise NULL. */
+ * a failure among them. On success (CM_OK, or the warning CM_STORE_READ_ONLY)
+ * *game is the new game; otherwise NULL. */
 CM_API cm_status cm_game_open(const char* data_dir, const char* content_dir, cm_log_fn log,
                               void* log_user, cm_game** game);
 
@@ -109,7 +122,10 @@ CM_API cm_status cm_game_call(cm_game* game, const char* object, const char* met
                               const char* text);
 
 /* The screen the game draws on and takes points on, in pixels (1 to 16384
- * each way; at the start 1024 x 576). */
+ * each way; at the start 1024 x 576). The safe area (a notch, rounded corners)
+ * is the channel record's "safeSize", which the host sends with callChannel
+ * (docs/host.md): the panels keep that far from the top in portrait, from the
+ * sides in landscape. */
 CM_API cm_status cm_game_set_screen_size(cm_game* game, int width, int height);
 
 /* One finger (or the mouse): down, moving and up at a screen point. A press
@@ -145,6 +161,26 @@ CM_API cm_status cm_game_panels(cm_game* game, char* buffer, size_t size, size_t
  * the same, a text as it is. CM_UNKNOWN_NAME when nothing is stored there. */
 CM_API cm_status cm_game_stored_value(cm_game* game, const char* key, char* buffer, size_t size,
                                       size_t* length);
+
+/* Pictures, at the screen size (cm_game_set_screen_size), of the game as it
+ * stands after the last cm_game_advance. Only citymissions-gl draws; the
+ * library without a window returns CM_NO_RENDERER from all three.
+ *
+ * cm_game_render_gl draws into the framebuffer bound for drawing in the host's
+ * current OpenGL context (3.3 core, or OpenGL ES 3.0), which needs a depth
+ * buffer, from its bottom left corner. Use one context for a game, made
+ * current for each call; the game keeps its shaders and textures there until
+ * cm_game_release_gl or cm_game_destroy, which need that context current too.
+ * It changes the context's state (viewport, blending, depth test, bindings).
+ *
+ * cm_game_render_rgba draws into the host's buffer, rows top first, `stride`
+ * bytes apart (at least 4 x width), 4 bytes a pixel (R, G, B, A = 255), through
+ * an OpenGL context of the library's own that needs no window or display (Mesa's
+ * software renderer will do). The thread's EGL context current before the call
+ * is current again after it. */
+CM_API cm_status cm_game_render_gl(cm_game* game);
+CM_API cm_status cm_game_render_rgba(cm_game* game, unsigned char* pixels, size_t stride);
+CM_API cm_status cm_game_release_gl(cm_game* game);
 
 /* Saves the store and ends the game. Inside a handler it ends the game when
  * the running call returns. */

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <utility>
+
+#include <unistd.h>
 
 #include "engine/settings/settings_backend.hpp"
 #include "engine/settings/snapshot_backend.hpp"
@@ -29,10 +33,21 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::filesystem::path& 
                                                    StoreBackend backend) {
     std::error_code ignored;  // a folder we cannot create shows up as the backend's error
     std::filesystem::create_directories(folder, ignored);
-    if (backend == StoreBackend::Sqlite) {
-        return std::make_unique<SettingsStore>(std::make_unique<SqliteBackend>(folder));
+    std::unique_ptr<SettingsBackend> files;
+    if (backend == StoreBackend::Sqlite)
+        files = std::make_unique<SqliteBackend>(folder);
+    else
+        files = std::make_unique<SnapshotBackend>(folder);
+    auto store = std::make_unique<SettingsStore>(std::move(files));
+    // Known now rather than at the first flush, so that whoever opened the store can say so.
+    if (::access(folder.c_str(), W_OK) != 0) {
+        int why = errno;
+        store->saving_ = false;
+        if (store->lastError_.empty())
+            store->lastError_ =
+                folder.string() + " cannot be written (" + std::strerror(why) + "): saving is off";
     }
-    return std::make_unique<SettingsStore>(std::make_unique<SnapshotBackend>(folder));
+    return store;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::inMemory() {

@@ -58,7 +58,8 @@ public:
     // Makes every write so far durable; does nothing if nothing changed. False on an
     // I/O failure, after which the changes stay pending for the next flush.
     bool flush();
-    // False from a failed flush until one succeeds.
+    // False from a failed flush until one succeeds, and from opening a folder that
+    // cannot be written.
     bool saving() const { return saving_; }
     // Emitted with the reason when a flush fails after the last one succeeded, so a full
     // disk is reported once, not at every button.

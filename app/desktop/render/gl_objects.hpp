@@ -56,8 +56,28 @@ struct GlTextureKind {
     static void destroy(GLuint id) { glDeleteTextures(1, &id); }
 };
 
+struct GlFramebufferKind {
+    static GLuint create() {
+        GLuint id = 0;
+        glGenFramebuffers(1, &id);
+        return id;
+    }
+    static void destroy(GLuint id) { glDeleteFramebuffers(1, &id); }
+};
+
+struct GlRenderbufferKind {
+    static GLuint create() {
+        GLuint id = 0;
+        glGenRenderbuffers(1, &id);
+        return id;
+    }
+    static void destroy(GLuint id) { glDeleteRenderbuffers(1, &id); }
+};
+
 using GlBuffer = GlObject<GlBufferKind>;
 using GlVertexArray = GlObject<GlVertexArrayKind>;
 using GlTexture = GlObject<GlTextureKind>;
+using GlFramebuffer = GlObject<GlFramebufferKind>;
+using GlRenderbuffer = GlObject<GlRenderbufferKind>;
 
 }  // namespace desktop

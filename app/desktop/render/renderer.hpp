@@ -15,8 +15,9 @@ class World;
 namespace desktop {
 
 // Draws a game instance with OpenGL: the world through its main camera, then its
-// UI canvases. Made, used and destroyed while an OpenGL 3.3 core context is
-// current; the default framebuffer needs a depth buffer (24 bits).
+// UI canvases. Made, used and destroyed while one OpenGL 3.3 core or OpenGL ES
+// 3.0 context is current; it draws into the framebuffer bound for drawing,
+// which needs a depth buffer (24 bits).
 class Renderer {
 public:
     // `fontFile` sets every text (see findFont); without one, texts are not drawn.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace desktop {
 
@@ -17,9 +18,21 @@ std::string infoLog(GLuint object, bool isProgram) {
     return log;
 }
 
+// Our shaders are written for desktop OpenGL 3.3; OpenGL ES 3.0 takes them as
+// they are once told its version and a float precision.
+std::string forContext(const char* source) {
+    constexpr std::string_view kDesktop = "#version 330 core\n";
+    std::string text = source;
+    if (!epoxy_is_desktop_gl() && text.starts_with(kDesktop))
+        text.replace(0, kDesktop.size(), "#version 300 es\nprecision highp float;\n");
+    return text;
+}
+
 GLuint compile(GLenum stage, const char* source) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    std::string text = forContext(source);
+    const char* chars = text.c_str();
+    glShaderSource(shader, 1, &chars, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

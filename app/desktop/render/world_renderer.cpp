@@ -125,7 +125,8 @@ void WorldRenderer::draw(engine::World& world, glm::ivec2 drawable) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glClearColor(background.r, background.g, background.b, 1.f);
-    glClearDepth(1.0);
+    // glClearDepthf is OpenGL ES's, and desktop OpenGL's only from 4.1.
+    epoxy_is_desktop_gl() ? glClearDepth(1.0) : glClearDepthf(1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera || drawable.x <= 0 || drawable.y <= 0) return;
 

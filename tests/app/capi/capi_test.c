@@ -111,12 +111,14 @@ struct log_lines {
     int errors;
     int tagged;
     char last_error[256];
+    int warnings;
 };
 
 static void on_log(void* user, cm_log_level level, const char* text) {
     struct log_lines* l = user;
     ++l->count;
     if (strstr(text, "<color") || strstr(text, "</color>")) ++l->tagged;
+    if (level == CM_LOG_WARNING) ++l->warnings;
     if (level == CM_LOG_ERROR) {
         ++l->errors;
         snprintf(l->last_error, sizeof l->last_error, "%s", text);
@@ -221,6 +223,28 @@ static void bad_arguments(const char* data, const char* content) {
     CHECK(cm_game_scene(game, NULL, 0, &length) == CM_TOO_SMALL && length > 0); /* a size asked */
     CHECK(strcmp(cm_status_name(CM_TOO_SMALL), "buffer too small") == 0);
     CHECK(cm_version() == CM_VERSION);
+    /* This library has no window, so it draws nothing. */
+    unsigned char pixel[4];
+    CHECK(cm_game_render_rgba(game, pixel, sizeof pixel) == CM_NO_RENDERER);
+    CHECK(cm_game_render_gl(game) == CM_NO_RENDERER);
+    CHECK(cm_game_destroy(game) == CM_OK);
+}
+
+/* A save folder that cannot be written still plays, and the host is told so at once. */
+static void read_only_store(const char* data, const char* content) {
+    char blocker[512], saves[600];
+    snprintf(blocker, sizeof blocker, "%s/a file", data);
+    FILE* file = fopen(blocker, "w");
+    CHECK(file != NULL);
+    if (!file) return;
+    fclose(file);
+    snprintf(saves, sizeof saves, "%s/saves", blocker); /* beneath a file: not even root makes it */
+    cm_game* game = NULL;
+    struct log_lines log = {0, 0, 0, ""};
+    CHECK(cm_game_open(saves, content, on_log, &log, &game) == CM_STORE_READ_ONLY);
+    CHECK(game != NULL && log.warnings > 0);
+    if (!game) return;
+    CHECK(cm_game_advance(game, 0.5) == CM_OK);
     CHECK(cm_game_destroy(game) == CM_OK);
 }
 
@@ -245,6 +269,7 @@ int main(int argc, char** argv) {
     video_round_trip(data, argv[1]); /* a second game in the same process starts afresh */
     play_by_pointer(data, argv[2]);
     bad_arguments(data, argv[2]);
+    read_only_store(data, argv[2]);
 
     nftw(data, remove_entry, 8, FTW_DEPTH | FTW_PHYS);
     if (failures) fprintf(stderr, "%d checks failed\n", failures);

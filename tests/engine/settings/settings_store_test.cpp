@@ -250,6 +250,11 @@ TEST_P(PersistentStore, AnUnwritableFolderFailsTheFlushAndKeepsTheValues) {
     const auto blocker = folder_.path() / "a file";
     std::ofstream(blocker) << "not a folder";
     auto store = SettingsStore::open(blocker / "saves", GetParam());
+    // Known from the start, before any flush has failed.
+    EXPECT_FALSE(store->saving());
+    EXPECT_NE(store->lastError().find("cannot be written"), std::string::npos)
+        << store->lastError();
+    EXPECT_TRUE(open()->saving());
     store->setInt("coins", 5);
     EXPECT_FALSE(store->flush());
     EXPECT_NE(store->lastError(), "");
