@@ -15,8 +15,10 @@
 
 #include "app/common/background.hpp"
 #include "app/common/session.hpp"
+#include "app/headless/selector.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/finger.hpp"
+#include "engine/ui/layout.hpp"
 #include "engine/ui/ui_screen.hpp"
 #include "game/shell/ui_manager.hpp"
 
@@ -296,6 +298,23 @@ cm_status cm_game_stored_value(cm_game* game, const char* key, char* buffer, siz
             return CM_UNKNOWN_NAME;
         }
         return copyOut(asText(*value), buffer, size, length);
+    });
+}
+
+cm_status cm_game_object_rect(cm_game* game, const char* selector, float* x, float* y, float* width,
+                              float* height) {
+    if (!selector || !x || !y || !width || !height) return CM_BAD_ARGUMENT;
+    return onGame(game, "object rect", [&] {
+        headless::Selection found = headless::select(game->world(), selector);
+        if (!found.object || !found.object->activeInHierarchy()) return CM_UNKNOWN_NAME;
+        std::optional<engine::UiRect> rect = engine::screenRect(*found.object);
+        if (!rect) return CM_UNKNOWN_NAME;
+        float screenHeight = game->world().service<engine::UiScreen>().size().y;
+        *x = rect->min.x;
+        *y = screenHeight - rect->max.y;
+        *width = rect->size().x;
+        *height = rect->size().y;
+        return CM_OK;
     });
 }
 

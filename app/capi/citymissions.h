@@ -34,7 +34,8 @@
  * through OpenGL. Link the one you need.
  *
  * Version 2 (CM_VERSION 2) adds the pictures (cm_game_render_gl,
- * cm_game_render_rgba, cm_game_release_gl, CM_NO_RENDERER) and the warning
+ * cm_game_render_rgba, cm_game_release_gl, CM_NO_RENDERER), the screen
+ * objects' rectangles (cm_game_object_rect) and the warning
  * CM_STORE_READ_ONLY of cm_game_open; the calls of version 1 are unchanged.
  * Version 1 returned a status everywhere, with CM_OK = 0. Before it the header
  * had no version: cm_game_call returned 1 when queued and 0 otherwise, and the
@@ -181,6 +182,14 @@ CM_API cm_status cm_game_stored_value(cm_game* game, const char* key, char* buff
 CM_API cm_status cm_game_render_gl(cm_game* game);
 CM_API cm_status cm_game_render_rgba(cm_game* game, unsigned char* pixels, size_t stride);
 CM_API cm_status cm_game_release_gl(cm_game* game);
+
+/* The rectangle of a shown screen object (a button, a panel, a text) in
+ * screen points: its top left corner and its size. `selector` names it as the
+ * headless protocol does (docs/automation.md): "MainPanel/playBtn",
+ * "LevelPanel/levelButtons[0]". CM_UNKNOWN_NAME when it names no object or
+ * one not shown (inactive, or outside every canvas). */
+CM_API cm_status cm_game_object_rect(cm_game* game, const char* selector, float* x, float* y,
+                                     float* width, float* height);
 
 /* Saves the store and ends the game. Inside a handler it ends the game when
  * the running call returns. */

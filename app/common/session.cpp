@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include <dlfcn.h>
+
 #include "app/common/components.hpp"
 #include "engine/content/tree_builder.hpp"
 #include "engine/resources/resources.hpp"
@@ -108,6 +110,17 @@ GameSession::~GameSession() {
 
 std::filesystem::path defaultContentDir() {
     if (const char* dir = std::getenv("CITYMISSIONS_CONTENT"); dir && *dir) return dir;
+    // Where this code was loaded from: a library installed (anywhere outside the
+    // build folder) finds the content installed beside it.
+    Dl_info loaded{};
+    if (dladdr(reinterpret_cast<void*>(&defaultContentDir), &loaded) && loaded.dli_fname) {
+        std::error_code unknown;
+        auto module = std::filesystem::weakly_canonical(loaded.dli_fname, unknown);
+        auto fromBuild = module.lexically_relative(CITYMISSIONS_BUILD_DIR);
+        bool built = !fromBuild.empty() && *fromBuild.begin() != "..";
+        if (!unknown && !built)
+            return (module.parent_path() / CITYMISSIONS_INSTALLED_CONTENT).lexically_normal();
+    }
     return CITYMISSIONS_SOURCE_CONTENT;
 }
 

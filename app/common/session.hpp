@@ -65,7 +65,9 @@ private:
 std::shared_ptr<const engine::Resources> loadContent(const std::filesystem::path& folder,
                                                      std::vector<std::string>& errors);
 
-// $CITYMISSIONS_CONTENT if set, else the repository's content/ folder.
+// $CITYMISSIONS_CONTENT if set; else, for a library installed, the content installed with
+// it (<prefix>/share/citymissions/content); else, in the build folder, the repository's
+// content/ folder.
 std::filesystem::path defaultContentDir();
 
 // The display language the locale asks for: the first set of LC_ALL,
