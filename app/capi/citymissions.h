@@ -168,8 +168,8 @@ CM_API cm_status cm_game_stored_value(cm_game* game, const char* key, char* buff
  * library without a window returns CM_NO_RENDERER from all three.
  *
  * cm_game_render_gl draws into the framebuffer bound for drawing in the host's
- * current OpenGL context (3.3 core, or OpenGL ES 3.0), which needs a depth
- * buffer, from its bottom left corner. Use one context for a game, made
+ * current OpenGL context (3.3 or later, core or compatibility, or OpenGL ES
+ * 3.0), which needs a depth buffer, from its bottom left corner. Use one context for a game, made
  * current for each call; the game keeps its shaders and textures there until
  * cm_game_release_gl or cm_game_destroy, which need that context current too.
  * It changes the context's state (viewport, blending, depth test, bindings).
@@ -178,7 +178,9 @@ CM_API cm_status cm_game_stored_value(cm_game* game, const char* key, char* buff
  * bytes apart (at least 4 x width), 4 bytes a pixel (R, G, B, A = 255), through
  * an OpenGL context of the library's own that needs no window or display (Mesa's
  * software renderer will do). The thread's EGL context current before the call
- * is current again after it. */
+ * is current again after it. On a thread with a GLX context current, EGL makes
+ * no context current (libglvnd keeps the two apart): use cm_game_render_gl
+ * there. */
 CM_API cm_status cm_game_render_gl(cm_game* game);
 CM_API cm_status cm_game_render_rgba(cm_game* game, unsigned char* pixels, size_t stride);
 CM_API cm_status cm_game_release_gl(cm_game* game);
