@@ -1,7 +1,8 @@
 // The C interface as a host drives it: calls with any texts, input, reads and time
 // passing. A line "+" advances a tenth of a second; "@<TAB>what<TAB>argument" is a host
 // action (down/move/up "X Y", key/keyup NAME, axis "NAME VALUE", size "W H", pause,
-// resume, scene, panels, value KEY); any other line is a call (see fuzz_support.hpp).
+// resume, scene, panels, value KEY, rect SELECTOR); any other line is a call (see
+// fuzz_support.hpp).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +48,10 @@ void hostAction(cm_game* g, const std::string& what, const std::string& argument
     if (what == "panels") cm_game_panels(g, buffer.data(), buffer.size(), &length);
     if (what == "value")
         cm_game_stored_value(g, argument.c_str(), buffer.data(), buffer.size(), &length);
+    if (what == "rect") {
+        float width = 0, height = 0;
+        cm_game_object_rect(g, argument.c_str(), &x, &y, &width, &height);
+    }
 }
 
 }  // namespace
