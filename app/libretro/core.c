@@ -25,6 +25,7 @@ static retro_input_state_t input_state;
 static retro_log_printf_t frontend_log;
 
 static cm_game* game;
+static char saves[4096]; /* the save folder, "" for the game's own */
 static struct retro_hw_render_callback hardware;
 static int hardware_ready; /* the frontend's context is there */
 static uint32_t frame[kWidth * kHeight];
@@ -150,6 +151,15 @@ static int ask_for_hardware(void) {
     return environment(RETRO_ENVIRONMENT_SET_HW_RENDER, &hardware);
 }
 
+static int open_game(void) {
+    cm_status opened = cm_game_open(*saves ? saves : NULL, NULL, on_log, NULL, &game);
+    if (!game) return 0;
+    if (opened == CM_STORE_READ_ONLY) say(RETRO_LOG_WARN, "progress will not be saved");
+    cm_game_set_message_handler(game, on_message, NULL);
+    cm_game_set_screen_size(game, kWidth, kHeight);
+    return 1;
+}
+
 RETRO_API bool retro_load_game(const struct retro_game_info* info) {
     (void)info;
     enum retro_pixel_format format = RETRO_PIXEL_FORMAT_XRGB8888;
@@ -161,21 +171,14 @@ RETRO_API bool retro_load_game(const struct retro_game_info* info) {
         hardware.context_type = RETRO_HW_CONTEXT_NONE;
         say(RETRO_LOG_INFO, "no OpenGL context from the frontend: software frames");
     }
-    const char* saves = NULL;
-    char folder[4096];
-    if (environment(RETRO_ENVIRONMENT_GET_SAVE_DIRECTORY, &saves) && saves && *saves) {
-        snprintf(folder, sizeof folder, "%s/citymissions", saves);
-        saves = folder;
-    } else {
-        saves = NULL; /* the game's own data folder */
-    }
-    say(RETRO_LOG_INFO, "saves in %s", saves ? saves : "the game's own data folder");
-    cm_status opened = cm_game_open(saves, NULL, on_log, NULL, &game);
-    if (!game) return false;
-    if (opened == CM_STORE_READ_ONLY) say(RETRO_LOG_WARN, "progress will not be saved");
-    cm_game_set_message_handler(game, on_message, NULL);
-    cm_game_set_screen_size(game, kWidth, kHeight);
-    return true;
+    const char* frontend_saves = NULL;
+    if (environment(RETRO_ENVIRONMENT_GET_SAVE_DIRECTORY, &frontend_saves) && frontend_saves &&
+        *frontend_saves)
+        snprintf(saves, sizeof saves, "%s/citymissions", frontend_saves);
+    else
+        saves[0] = '\0'; /* the game's own data folder */
+    say(RETRO_LOG_INFO, "saves in %s", *saves ? saves : "the game's own data folder");
+    return open_game();
 }
 
 RETRO_API bool retro_load_game_special(unsigned type, const struct retro_game_info* info,
@@ -236,6 +239,7 @@ static void draw_in_frontend(void) {
 }
 
 RETRO_API void retro_run(void) {
+    if (!game) return;
     read_input();
     cm_game_advance(game, 1.0 / kFps);
     if (hardware.context_type != RETRO_HW_CONTEXT_NONE) {
@@ -258,9 +262,10 @@ static void draw_in_software(void) {
     video(frame, kWidth, kHeight, kWidth * sizeof frame[0]);
 }
 
+/* The game starts over, as the app would when started again; its store keeps the progress. */
 RETRO_API void retro_reset(void) {
     retro_unload_game();
-    retro_load_game(NULL);
+    open_game();
 }
 
 /* The game saves itself in its store; there is no state to hand over. */
