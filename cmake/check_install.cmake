@@ -28,7 +28,7 @@ execute_process(COMMAND pkg-config --cflags --libs citymissions-gl stb OUTPUT_VA
 execute_process(COMMAND pkg-config --variable=libdir citymissions-gl OUTPUT_VARIABLE libdir
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 separate_arguments(flags UNIX_COMMAND "${flags}")
-run(cc -std=c11 -o ${PREFIX}/host ${SOURCE}/examples/host/host.c ${flags} -Wl,-rpath,${libdir})
+run(cc -std=c11 -o ${PREFIX}/host ${SOURCE}/examples/host/host.c ${flags} -lm -Wl,-rpath,${libdir})
 
 # No content given: the installed content, not the source folder's.
 set(host ${CMAKE_COMMAND} -E env --unset=CITYMISSIONS_CONTENT --unset=DISPLAY ${PREFIX}/host)

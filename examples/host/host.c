@@ -7,8 +7,9 @@
  *   host SAVE_FOLDER PICTURE.png [CONTENT_FOLDER]
  *
  * Without CONTENT_FOLDER the library's default content is used (the installed
- * one, once installed). Exit status 0 when mission 1 was started and the
- * picture written. */
+ * one, once installed). From a first start it goes through the lesson and wins
+ * mission 1; exit status 0 when it won and the picture (of the win) is written. */
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -47,24 +48,168 @@ static void on_message(void* user, const char* name, const char* parameter) {
 }
 
 static void run(struct host* host, double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) cm_game_advance(host->game, kFrame);
+    for (int frame = 0; frame < (int)(seconds / kFrame); ++frame)
+        cm_game_advance(host->game, kFrame);
+}
+
+struct point {
+    float x, y;
+};
+
+/* The middle of a control or a map icon, when it shows. */
+static int centre(struct host* host, const char* selector, struct point* at) {
+    float x, y, w, h;
+    if (cm_game_object_rect(host->game, selector, &x, &y, &w, &h) != CM_OK) return 0;
+    at->x = x + w / 2;
+    at->y = y + h / 2;
+    return 1;
+}
+
+static int shows(struct host* host, const char* selector) {
+    struct point ignored;
+    return centre(host, selector, &ignored);
+}
+
+static int wait_for(struct host* host, const char* selector, double seconds) {
+    for (double t = 0; t <= seconds; t += kFrame) {
+        if (shows(host, selector)) return 1;
+        cm_game_advance(host->game, kFrame);
+    }
+    fprintf(stderr, "host: %s did not show in %.0f s\n", selector, seconds);
+    return 0;
+}
+
+/* Holds the finger on a control for `seconds`. */
+static void hold(struct host* host, const char* selector, double seconds) {
+    struct point at;
+    if (!centre(host, selector, &at)) return;
+    cm_game_pointer_down(host->game, at.x, at.y);
+    run(host, seconds);
+    cm_game_pointer_up(host->game, at.x, at.y);
+    cm_game_advance(host->game, kFrame);
 }
 
 /* Waits up to `seconds` for the control to show, then taps its middle. */
 static int tap(struct host* host, const char* selector, double seconds) {
-    float x, y, w, h;
-    for (double t = 0; t <= seconds; t += kFrame) {
-        if (cm_game_object_rect(host->game, selector, &x, &y, &w, &h) == CM_OK) {
-            printf("tap %s at %.0f, %.0f\n", selector, x + w / 2, y + h / 2);
-            cm_game_pointer_down(host->game, x + w / 2, y + h / 2);
-            cm_game_advance(host->game, kFrame);
-            cm_game_pointer_up(host->game, x + w / 2, y + h / 2);
-            cm_game_advance(host->game, kFrame);
-            return 1;
-        }
-        cm_game_advance(host->game, kFrame);
+    if (!wait_for(host, selector, seconds)) return 0;
+    hold(host, selector, kFrame);
+    return 1;
+}
+
+/* Taps until the control is gone: a panel that is still popping up misses a
+ * tap, and a lesson takes one tap a page. */
+static int tap_away(struct host* host, const char* selector, double seconds) {
+    for (int tries = 0; tries < 40; ++tries) {
+        if (!tap(host, selector, seconds)) return tries > 0;
+        run(host, 0.4);
+        if (!shows(host, selector)) return 1;
     }
-    fprintf(stderr, "host: %s did not show in %.0f s\n", selector, seconds);
+    return 0;
+}
+
+static const char* const kMe = "GameControl/minimap/player";
+static const char* const kPad = "GameControl/Playercont/pad/";
+static const char* const kPedals = "GameControl/veh/pedals/";
+
+static void press(struct host* host, const char* folder, const char* control, double seconds) {
+    char selector[128];
+    snprintf(selector, sizeof selector, "%s%s", folder, control);
+    hold(host, selector, seconds);
+}
+
+/* On foot, by the pad, which moves the player along the map's axes (the view
+ * looks north): the longer way first, in steps no longer than the way left.
+ * Until `done` shows (NULL: until he stands on `target`'s icon). */
+static int walk(struct host* host, const char* target, const char* done, double limit) {
+    const float kPerSecond = 4.2f; /* the map's pixels a second at a walk, at this screen size */
+    for (double t = 0; t < limit;) {
+        struct point me, goal;
+        if (done && shows(host, done)) return 1;
+        if (!centre(host, kMe, &me) || !centre(host, target, &goal)) return 0;
+        float dx = goal.x - me.x, dy = goal.y - me.y;
+        if (!done && fabsf(dx) < 0.8f && fabsf(dy) < 0.8f) return 1;
+        int sideways = fabsf(dx) > fabsf(dy) && fabsf(dx) > 0.5f;
+        const char* button = sideways ? (dx > 0 ? "right" : "left") : (dy > 0 ? "back" : "forward");
+        double seconds = fmin(fmax((sideways ? fabsf(dx) : fabsf(dy)) / kPerSecond, 0.1), 0.6);
+        press(host, kPad, button, seconds);
+        t += seconds;
+    }
+    return 0;
+}
+
+/* Drives to `goal` on the map with one finger, as a phone's player with one
+ * thumb would: the pedal to keep going, a touch of the wheel when the way
+ * ahead turns from where the car heads (from its last move on the map). */
+static int drive(struct host* host, struct point goal, float near, double limit) {
+    struct point last;
+    if (!centre(host, kMe, &last)) return 0;
+    for (double t = 0; t < limit;) {
+        struct point me;
+        if (!centre(host, kMe, &me)) return 0;
+        float vx = me.x - last.x, vy = me.y - last.y;
+        float dx = goal.x - me.x, dy = goal.y - me.y;
+        last = me;
+        float left = hypotf(dx, dy);
+        if (left < near) return 1;
+        float speed = hypotf(vx, vy) / 0.25f;
+        /* Screen y grows downwards: a positive turn is to the right. */
+        float turn = speed > 1 ? atan2f(vx * dy - vy * dx, vx * dx + vy * dy) * 57.29578f : 0;
+        if (fabsf(turn) > 10) {
+            press(host, kPedals, turn > 0 ? "steerRight" : "steerLeft", 0.15);
+            t += 0.15 + kFrame;
+            if (speed < 5) {
+                press(host, kPedals, "accelerate", 0.1);
+                t += 0.1 + kFrame;
+            }
+        } else if (speed < (left > 15 ? 9 : 4)) {
+            press(host, kPedals, "accelerate", 0.25);
+            t += 0.25 + kFrame;
+        } else {
+            run(host, 0.25);
+            t += 0.25;
+        }
+    }
+    return 0;
+}
+
+/* Mission 1: fetch the box, take the car and deliver it, by the map in the
+ * corner, which shows the player, the mission's vehicle and the objective. */
+static int play_mission_1(struct host* host) {
+    if (!tap_away(host, "Tutorial/card/okBtn", 3) || !tap_away(host, "GameControl/taskpp/okBtn", 3))
+        return 0;
+    run(host, 1);
+    if (!walk(host, "GameControl/minimap/objective", NULL, 40)) return 0;
+    if (!tap_away(host, "GameControl/CollecteboxPannels/okBtn", 3)) return 0;
+    run(host, 0.5);
+    if (!walk(host, "GameControl/minimap/vehicle", "GameControl/getInVehicle/button", 30) ||
+        !tap_away(host, "GameControl/getInVehicle/button", 3))
+        return 0;
+    run(host, 1);
+    /* Up the street to the crossing 45 m north, then east to the drop. The map
+     * spans the town's 200 m. */
+    struct point car, map, drop;
+    float x, y, w, h;
+    if (!centre(host, kMe, &car) ||
+        cm_game_object_rect(host->game, "GameControl/minimap", &x, &y, &w, &h) != CM_OK)
+        return 0;
+    float metre = w / 200;
+    map.x = car.x + 1.8f * metre;
+    map.y = car.y - 45.5f * metre;
+    if (!drive(host, map, 7, 30) || !centre(host, "GameControl/minimap/objective", &drop) ||
+        !drive(host, drop, 2.5f, 30))
+        return 0;
+    for (int i = 0; i < 12; ++i) {
+        press(host, kPedals, "handBrake", 0.3);
+        run(host, 0.2);
+    }
+    run(host, 3);
+    return 1;
+}
+
+static int has_line(const char* lines, const char* line) {
+    size_t n = strlen(line);
+    for (const char* at = lines; (at = strstr(at, line)) != NULL; at += n)
+        if ((at == lines || at[-1] == '\n') && (at[n] == '\0' || at[n] == '\n')) return 1;
     return 0;
 }
 
@@ -95,14 +240,18 @@ int main(int argc, char** argv) {
     cm_game_set_message_handler(host.game, on_message, &host);
     cm_game_set_screen_size(host.game, kWidth, kHeight);
 
-    char scene[64] = "";
-    int played = tap(&host, "MainPanel/playBtn", 10) &&
-                 tap(&host, "LevelPanel/levelButtons[0]", 5) &&
-                 tap(&host, "GameControl/taskpp/okBtn", 15);
-    run(&host, 2);
+    char scene[64] = "", panels[512] = "";
+    int started = tap(&host, "MainPanel/playBtn", 10) &&
+                  tap_away(&host, "LevelPanel/levelButtons[0]", 5) &&
+                  wait_for(&host, "GameControl/taskpp/okBtn", 15);
+    run(&host, 1.5);
+    int played = started && play_mission_1(&host);
     cm_game_scene(host.game, scene, sizeof scene, NULL);
-    printf("host: scene %s, %d videos watched\n", scene, host.videos);
+    cm_game_panels(host.game, panels, sizeof panels, NULL);
+    int won = played && strcmp(scene, "Level1") == 0 && has_line(panels, "WinPanel");
+    printf("host: scene %s, mission 1 %s, %d videos watched\n", scene, won ? "won" : "not won",
+           host.videos);
     int saved = save_frame(host.game, argv[2]);
     cm_game_destroy(host.game);
-    return played && strcmp(scene, "Level1") == 0 && saved ? 0 : 1;
+    return won && saved ? 0 : 1;
 }
