@@ -27,7 +27,7 @@ packages=(
   zlib1g-dev libstb-dev libpugixml-dev
   libbullet-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libtweeny-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libfontconfig-dev libgl1-mesa-dri
-  libegl-mesa0 libgles2 retroarch-dev retroarch
+  libegl-mesa0 libgles2 retroarch-dev retroarch xdotool
   fonts-wqy-microhei xvfb xauth
 )
 missing=()
