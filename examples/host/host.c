@@ -7,8 +7,9 @@
  *   host SAVE_FOLDER PICTURE.png [CONTENT_FOLDER]
  *
  * Without CONTENT_FOLDER the library's default content is used (the installed
- * one, once installed). From a first start it goes through the lesson and wins
- * mission 1; exit status 0 when it won and the picture (of the win) is written. */
+ * one, once installed). It goes through the first lesson when it shows (at a
+ * first start) and wins mission 1; exit status 0 when it won and the picture (of
+ * the win) is written. */
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -175,8 +176,9 @@ static int drive(struct host* host, struct point goal, float near, double limit)
 /* Mission 1: fetch the box, take the car and deliver it, by the map in the
  * corner, which shows the player, the mission's vehicle and the objective. */
 static int play_mission_1(struct host* host) {
-    if (!tap_away(host, "Tutorial/card/okBtn", 3) || !tap_away(host, "GameControl/taskpp/okBtn", 3))
-        return 0;
+    /* The first lesson shows at a first start only. */
+    if (shows(host, "Tutorial/card/okBtn") && !tap_away(host, "Tutorial/card/okBtn", 3)) return 0;
+    if (!tap_away(host, "GameControl/taskpp/okBtn", 3)) return 0;
     run(host, 1);
     if (!walk(host, "GameControl/minimap/objective", NULL, 40)) return 0;
     if (!tap_away(host, "GameControl/CollecteboxPannels/okBtn", 3)) return 0;
