@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/input/input.hpp"
+#include "engine/settings/settings_store.hpp"
 #include "engine/ui/finger.hpp"
 #include "engine/world/world.hpp"
 
@@ -23,6 +24,9 @@ void enterBackground(engine::World& world, engine::Finger& finger) {
     engine::Input& input = world.service<engine::Input>();
     for (std::string_view key : engine::Input::keyNames()) input.setKey(key, false);
     applicationPaused(world, true);
+    // A phone may end an app in the background without a word: what it saved must be
+    // on disk before it goes.
+    world.settings().sync();
 }
 
 void enterForeground(engine::World& world) {

@@ -105,7 +105,7 @@ std::unique_ptr<GameSession> GameSession::open(SessionOptions options,
 }
 
 GameSession::~GameSession() {
-    if (world_) world_->settings().flush();
+    if (world_) world_->settings().sync();
 }
 
 std::filesystem::path defaultContentDir() {

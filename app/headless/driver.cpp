@@ -173,7 +173,7 @@ int Driver::run(std::istream& commands) {
         host_.answerPending(world());
         out_.flush();
     }
-    if (!world().settings().flush()) {
+    if (!world().settings().sync()) {
         error(lineNumber, line, "the store could not be saved: " + world().settings().lastError());
         status = 1;
     }
@@ -398,13 +398,13 @@ void Driver::set(const Args& a) {
         store.setString(key, text);
     else
         throw CommandError("no value type \"" + type + "\": int, float or string");
-    if (!store.flush()) throw CommandError("the store could not be saved: " + store.lastError());
+    if (!store.sync()) throw CommandError("the store could not be saved: " + store.lastError());
 }
 
 void Driver::remove(const Args& a) {
     auto& store = world().settings();
     store.remove(a[1]);
-    if (!store.flush()) throw CommandError("the store could not be saved: " + store.lastError());
+    if (!store.sync()) throw CommandError("the store could not be saved: " + store.lastError());
 }
 
 // ---- looking ----------------------------------------------------------------------

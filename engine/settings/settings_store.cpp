@@ -14,6 +14,7 @@
 #include "engine/settings/settings_backend.hpp"
 #include "engine/settings/snapshot_backend.hpp"
 #include "engine/settings/sqlite_backend.hpp"
+#include "engine/settings/store_writer.hpp"
 
 namespace engine {
 namespace {
@@ -60,6 +61,7 @@ SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend)
     LoadedSettings loaded = backend_->load();
     values_ = std::move(loaded.values);
     if (loaded.problem) lastError_ = std::move(*loaded.problem);
+    writer_ = std::make_unique<StoreWriter>(*backend_, values_);
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -145,17 +147,27 @@ void SettingsStore::removeAll() {
 }
 
 bool SettingsStore::flush() {
-    if (changed_.empty()) return true;
-    if (backend_) {
-        if (auto error = backend_->save(values_, changed_)) {
-            lastError_ = std::move(*error);
-            if (std::exchange(saving_, false)) saveFailed.emit(lastError_);
-            return false;
-        }
-    }
+    if (!changed_.empty() && writer_) writer_->hand(values_, changed_);
     changed_.clear();
-    saving_ = true;
-    return true;
+    if (writer_) {
+        if (auto outcome = writer_->lastOutcome()) report(std::move(*outcome));
+    }
+    return saving_;
+}
+
+bool SettingsStore::sync() {
+    flush();
+    if (writer_) report(writer_->wait());
+    return saving_;
+}
+
+void SettingsStore::report(std::optional<std::string> error) {
+    if (!error) {
+        saving_ = true;
+        return;
+    }
+    lastError_ = std::move(*error);
+    if (std::exchange(saving_, false)) saveFailed.emit(lastError_);
 }
 
 }  // namespace engine

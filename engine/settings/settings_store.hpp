@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 namespace engine {
 
 class SettingsBackend;
+class StoreWriter;
 
 // Both keep a flushed value across a crash or power loss. SQLite is the default: a flush
 // costs one fsync of its write-ahead log and writes only the changed keys, where a
@@ -19,7 +21,9 @@ class SettingsBackend;
 enum class StoreBackend { Sqlite, Snapshot };
 
 // The game's persistent key-value store. Reads and writes touch only an in-memory
-// cache; flush() makes the writes durable. A crash loses at most what was not flushed.
+// cache; flush() hands the writes to the store's writer thread, which makes them durable
+// in order, each flush whole, while the game goes on; sync() waits until they are. A
+// crash leaves the store as of one of the flushes since the last sync, never a mix.
 // Each key holds one typed value: a set of another type replaces it, and a read of
 // another type returns the fallback.
 class SettingsStore {
@@ -29,7 +33,7 @@ public:
     // says so.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& folder,
                                                StoreBackend backend = StoreBackend::Sqlite);
-    // Never touches disk; flush() always succeeds.
+    // Never touches disk; flush() and sync() always succeed.
     static std::unique_ptr<SettingsStore> inMemory();
 
     // Loads from `backend`; a null backend keeps values in memory only.
@@ -55,13 +59,17 @@ public:
     void remove(std::string_view key);
     void removeAll();
 
-    // Makes every write so far durable; does nothing if nothing changed. False on an
-    // I/O failure, after which the changes stay pending for the next flush.
+    // Hands every write so far to the writer and returns at once. False while saving
+    // fails: a failure shows at the flush or sync after it, and the changes go again
+    // with the next save.
     bool flush();
-    // False from a failed flush until one succeeds, and from opening a folder that
+    // Flushes and waits until everything flushed is on disk: for closing, going to the
+    // background and a host's explicit save. False on an I/O failure.
+    bool sync();
+    // False from a failed save until one succeeds, and from opening a folder that
     // cannot be written.
     bool saving() const { return saving_; }
-    // Emitted with the reason when a flush fails after the last one succeeded, so a full
+    // Emitted with the reason when a save fails after the last one succeeded, so a full
     // disk is reported once, not at every button.
     Signal<const std::string&> saveFailed;
 
@@ -72,10 +80,12 @@ private:
     void put(std::string_view key, SettingValue value);
     template <typename T>
     const T* find(std::string_view key) const;
+    void report(std::optional<std::string> error);
 
     SettingsMap values_;
     SettingKeys changed_;
     std::unique_ptr<SettingsBackend> backend_;
+    std::unique_ptr<StoreWriter> writer_;  // saves into backend_; null without one
     std::string lastError_;
     bool saving_ = true;
 };

@@ -32,7 +32,7 @@ using Child = support::ReportingChild<Report>;
     for (int g = store->getInt("generation") + 1;; ++g) {
         writeGeneration(*store, g);
         send('B', g);
-        if (!store->flush()) {
+        if (!store->sync()) {
             send('X', g);
             _exit(1);
         }

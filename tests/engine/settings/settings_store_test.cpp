@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <semaphore>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ TEST(SettingsStore, HasRemoveAndRemoveAll) {
     store->removeAll();
     EXPECT_FALSE(store->has("a"));
     EXPECT_FALSE(store->has("b"));
-    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(store->sync());
 }
 
 // Keeps what each save was given; can be told to fail.
@@ -90,22 +91,22 @@ TEST(SettingsStore, SavesOnlyWhenSomethingChangedAndNamesTheChanges) {
     EXPECT_EQ(store.getInt("loaded"), 1);
     EXPECT_EQ(store.lastError(), "loaded with a problem");
 
-    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.sync());
     store.setInt("loaded", 1);  // the same value is no change
     store.remove("absent");
-    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.sync());
     EXPECT_TRUE(saves.empty());
 
     store.setInt("new", 5);
     store.setFloat("gone", 1.f);
     store.remove("gone");
     store.remove("loaded");
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.sync());
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0].changed, (SettingKeys{"new", "gone", "loaded"}));
     EXPECT_EQ(saves[0].values, (SettingsMap{{"new", 5}}));
 
-    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.sync());
     EXPECT_EQ(saves.size(), 1u);
 
     // A failed save keeps its changes for the next flush, and a run of them is told once.
@@ -113,22 +114,90 @@ TEST(SettingsStore, SavesOnlyWhenSomethingChangedAndNamesTheChanges) {
     store.saveFailed.connect([&](const std::string& why) { told.push_back(why); });
     fail = true;
     store.setFloat("zero", 0.f);
-    EXPECT_FALSE(store.flush());
-    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.sync());
+    EXPECT_FALSE(store.sync());
     EXPECT_EQ(store.lastError(), "disk full");
     EXPECT_FALSE(store.saving());
     EXPECT_EQ(told, (std::vector<std::string>{"disk full"}));
     fail = false;
     store.setFloat("zero", -0.f);  // a different float, bit for bit
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.sync());
     ASSERT_EQ(saves.size(), 2u);
     EXPECT_EQ(saves[1].changed, (SettingKeys{"zero"}));
     EXPECT_TRUE(std::signbit(std::get<float>(saves[1].values.at("zero"))));
     EXPECT_TRUE(store.saving());
     fail = true;
     store.setInt("again", 1);
-    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.sync());
     EXPECT_EQ(told.size(), 2u);
+}
+
+// A disk that a save can be held on until the test lets it go, as a slow one does.
+struct HeldDisk {
+    std::vector<SettingsMap> saves;  // read only while no save runs
+    std::binary_semaphore entered{0}, release{0};
+    bool hold = false, fail = false;
+};
+
+class HeldBackend final : public SettingsBackend {
+public:
+    explicit HeldBackend(HeldDisk& disk) : disk_(disk) {}
+    LoadedSettings load() override { return {}; }
+    std::optional<std::string> save(const SettingsMap& values, const SettingKeys&) override {
+        if (disk_.hold) {
+            disk_.entered.release();
+            disk_.release.acquire();
+        }
+        if (disk_.fail) return "disk full";
+        disk_.saves.push_back(values);
+        return std::nullopt;
+    }
+
+private:
+    HeldDisk& disk_;
+};
+
+TEST(SettingsStore, AFlushReturnsWhileTheDiskIsBusyAndTheSavesLandInOrder) {
+    HeldDisk disk;
+    {
+        SettingsStore store(std::make_unique<HeldBackend>(disk));
+        disk.hold = true;
+        store.setInt("coins", 1);
+        EXPECT_TRUE(store.flush());
+        disk.entered.acquire();  // the first save is on the disk and stays there
+
+        // Two flushes while it is held: neither waits, and they go as one save.
+        store.setInt("coins", 2);
+        EXPECT_TRUE(store.flush());
+        store.setInt("coins", 3);
+        store.setString("name", "Ada");
+        store.remove("missing");
+        EXPECT_TRUE(store.flush());
+        disk.hold = false;  // read by the writer only after the held save is let go
+        disk.release.release();
+        ASSERT_TRUE(store.sync());
+        EXPECT_EQ(disk.saves,
+                  (std::vector<SettingsMap>{{{"coins", 1}}, {{"coins", 3}, {"name", "Ada"s}}}));
+
+        // A failure shows at the flush after it, and its changes go with the next save.
+        std::vector<std::string> told;
+        store.saveFailed.connect([&](const std::string& why) { told.push_back(why); });
+        disk.fail = true;
+        store.setInt("coins", 4);
+        EXPECT_FALSE(store.sync());
+        store.setInt("coins", 5);
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(told, (std::vector<std::string>{"disk full"}));
+        disk.fail = false;
+        store.remove("name");
+        EXPECT_TRUE(store.sync());
+        EXPECT_EQ(disk.saves.back(), (SettingsMap{{"coins", 5}}));
+
+        // Closed without a sync: what was flushed still lands.
+        store.setInt("coins", 6);
+        store.flush();
+    }
+    EXPECT_EQ(disk.saves.back(), (SettingsMap{{"coins", 6}}));
 }
 
 TEST(SettingsStore, AddingStopsAtTheIntRangesEnds) {
@@ -169,7 +238,7 @@ TEST_P(PersistentStore, FlushedValuesSurviveReopenAndUnflushedOnesDoNot) {
         EXPECT_EQ(store->lastError(), "");
         store->setInt("kept", 1);
         store->setString("removed later", "x");
-        ASSERT_TRUE(store->flush());
+        ASSERT_TRUE(store->sync());
         store->setInt("unflushed", 2);
         store->setInt("kept", 3);
 
@@ -179,7 +248,7 @@ TEST_P(PersistentStore, FlushedValuesSurviveReopenAndUnflushedOnesDoNot) {
         EXPECT_FALSE(onDisk->has("unflushed"));
 
         store->remove("removed later");
-        ASSERT_TRUE(store->flush());
+        ASSERT_TRUE(store->sync());
     }
     auto store = open();
     EXPECT_EQ(store->getInt("kept"), 3);
@@ -188,7 +257,7 @@ TEST_P(PersistentStore, FlushedValuesSurviveReopenAndUnflushedOnesDoNot) {
 
     store->removeAll();
     store->setInt("after clear", 4);
-    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->sync());
     auto cleared = open();
     EXPECT_FALSE(cleared->has("kept"));
     EXPECT_FALSE(cleared->has("unflushed"));
@@ -227,7 +296,7 @@ TEST_P(PersistentStore, KeysAndValuesOfAnyBytesRoundTrip) {
         store->setInt("min", std::numeric_limits<int>::min());
         store->setInt("max", std::numeric_limits<int>::max());
         store->setFloat("nan", std::numeric_limits<float>::quiet_NaN());
-        ASSERT_TRUE(store->flush());
+        ASSERT_TRUE(store->sync());
     }
     auto store = open();
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -256,10 +325,11 @@ TEST_P(PersistentStore, AnUnwritableFolderFailsTheFlushAndKeepsTheValues) {
         << store->lastError();
     EXPECT_TRUE(open()->saving());
     store->setInt("coins", 5);
-    EXPECT_FALSE(store->flush());
+    EXPECT_FALSE(store->flush());  // not taken for saving before its first save ends
+    EXPECT_FALSE(store->sync());
     EXPECT_NE(store->lastError(), "");
     EXPECT_EQ(store->getInt("coins"), 5);
-    EXPECT_FALSE(store->flush());  // still pending, still failing
+    EXPECT_FALSE(store->sync());  // still pending, still failing
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PersistentStore,

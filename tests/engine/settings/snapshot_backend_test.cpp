@@ -52,7 +52,7 @@ protected:
     void flushGeneration(int g) {
         auto store = open();
         writeGeneration(*store, g);
-        ASSERT_TRUE(store->flush());
+        ASSERT_TRUE(store->sync());
     }
     std::filesystem::path current() const { return folder_.path() / "prefs.dat"; }
     std::filesystem::path backup() const { return folder_.path() / "prefs.dat.bak"; }
@@ -79,7 +79,7 @@ TEST_F(SnapshotStore, ADamagedOrMissingCurrentFileFallsBackToTheBackup) {
 
         // The next save replaces the damaged file but must not push out the good backup.
         writeGeneration(*store, 3);
-        ASSERT_TRUE(store->flush());
+        ASSERT_TRUE(store->sync());
         writeFile(current(), damage(readFile(current())));
         EXPECT_TRUE(holdsGeneration(*open(), 1));
         std::filesystem::remove(current());
@@ -101,7 +101,7 @@ TEST_F(SnapshotStore, WithBothCopiesDamagedItStartsEmptyAndSaysSo) {
     EXPECT_TRUE(holdsGeneration(*store, 0));
     EXPECT_NE(store->lastError().find("starting empty"), std::string::npos) << store->lastError();
     writeGeneration(*store, 3);
-    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->sync());
     EXPECT_TRUE(holdsGeneration(*open(), 3));
 }
 
@@ -115,7 +115,7 @@ TEST_F(SnapshotStore, AFailureAtAnyFileOperationLeavesAWholeGeneration) {
         SettingsStore store(std::make_unique<SnapshotBackend>(
             folder_.path(), std::make_unique<FailingFiles>(failAt)));
         writeGeneration(store, 3);
-        succeeded = store.flush();
+        succeeded = store.sync();
         if (!succeeded) {
             EXPECT_EQ(store.lastError(), "injected failure");
         }
@@ -126,7 +126,7 @@ TEST_F(SnapshotStore, AFailureAtAnyFileOperationLeavesAWholeGeneration) {
         EXPECT_TRUE(holdsGeneration(*reopened, 3) || (!succeeded && holdsGeneration(*reopened, 2)));
 
         // As if it went on: the next flush lands the pending changes.
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(store.sync());
         EXPECT_TRUE(holdsGeneration(*open(), 3));
     }
     EXPECT_GT(failAt, 3) << "a save is several operations, each of which can fail";

@@ -57,13 +57,13 @@ TEST_F(SqliteStore, UsesWalAndWritesOnlyTheChangedKeys) {
     auto store = open();
     store->setInt("untouched", 1);
     store->setInt("changed", 1);
-    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->sync());
     EXPECT_EQ(query("PRAGMA journal_mode"), "wal");
 
     // A row the store does not rewrite keeps what was put there behind its back.
     query("UPDATE settings SET value = 99 WHERE key = 'untouched'");
     store->setInt("changed", 2);
-    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->sync());
     EXPECT_EQ(query("SELECT value FROM settings WHERE key = 'untouched'"), "99");
     EXPECT_EQ(query("SELECT value FROM settings WHERE key = 'changed'"), "2");
     EXPECT_EQ(query("SELECT count(*) FROM settings"), "2");
@@ -80,16 +80,16 @@ std::vector<std::string> filesIn(const std::filesystem::path& folder) {
 TEST_F(SqliteStore, ANewStoreIsNoFileUntilItsFirstSaveMakesItWhole) {
     auto store = open();
     EXPECT_EQ(store->lastError(), "");
-    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(store->sync());
     EXPECT_TRUE(filesIn(folder_.path()).empty()) << "nothing to save, nothing written";
 
     store->setInt("coins", 4);
-    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->sync());
     const std::vector<std::string> made = {"prefs.db", "prefs.db-shm", "prefs.db-wal"};
     EXPECT_EQ(filesIn(folder_.path()), made);
     EXPECT_EQ(query("PRAGMA journal_mode"), "wal");
     store->setInt("coins", 5);
-    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->sync());
     store.reset();
     EXPECT_EQ(filesIn(folder_.path()), made) << "the log is kept at close";
     EXPECT_EQ(open()->getInt("coins"), 5);
@@ -105,7 +105,7 @@ TEST_F(SqliteStore, AFailureAtAnyFileOperationOfTheFirstSaveLeavesNoStoreOrAWhol
         SettingsStore store(std::make_unique<SqliteBackend>(
             folder_.path(), std::make_unique<FailingFiles>(failAt)));
         writeGeneration(store, 1);
-        succeeded = store.flush();
+        succeeded = store.sync();
         if (!succeeded) {
             EXPECT_EQ(store.lastError(), "injected failure");
         }
@@ -116,7 +116,7 @@ TEST_F(SqliteStore, AFailureAtAnyFileOperationOfTheFirstSaveLeavesNoStoreOrAWhol
         EXPECT_TRUE(holdsGeneration(*reopened, 1) || (!succeeded && holdsGeneration(*reopened, 0)));
 
         // As if it went on: the next flush lands the pending changes.
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(store.sync());
         EXPECT_TRUE(holdsGeneration(*open(), 1));
     }
     EXPECT_GT(failAt, 2) << "the file, its rename and its folder";
@@ -127,10 +127,10 @@ TEST_F(SqliteStore, TwoInstancesOnANewFolderKeepBothTheirSaves) {
     auto second = open();
     first->setInt("first", 1);
     second->setInt("second", 2);
-    ASSERT_TRUE(first->flush());
-    ASSERT_TRUE(second->flush());  // the store exists now: an ordinary save into it
+    ASSERT_TRUE(first->sync());
+    ASSERT_TRUE(second->sync());  // the store exists now: an ordinary save into it
     first->setInt("first", 3);
-    ASSERT_TRUE(first->flush());
+    ASSERT_TRUE(first->sync());
     auto reopened = open();
     EXPECT_EQ(reopened->getInt("first"), 3);
     EXPECT_EQ(reopened->getInt("second"), 2);
@@ -144,7 +144,7 @@ TEST_F(SqliteStore, EachGarbageFileIsSetAsideAndTheStoreStartsEmpty) {
         EXPECT_NE(store->lastError().find("starting empty"), std::string::npos)
             << store->lastError();
         store->setInt("coins", 3);
-        ASSERT_TRUE(store->flush());
+        ASSERT_TRUE(store->sync());
     }
     auto aside = [this](const char* name) {
         std::ifstream in(folder_.path() / name, std::ios::binary);
@@ -162,7 +162,7 @@ TEST_F(SqliteStore, AnEmptyFileIsReported) {
     auto store = open();
     EXPECT_NE(store->lastError().find("was empty"), std::string::npos) << store->lastError();
     store->setInt("coins", 1);
-    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(store->sync());
     EXPECT_EQ(open()->lastError(), "");
 }
 
@@ -170,7 +170,7 @@ TEST_F(SqliteStore, NumbersOutsideTheGamesTypesAreClamped) {
     {
         auto store = open();
         store->setInt("x", 0);
-        ASSERT_TRUE(store->flush());  // makes the database
+        ASSERT_TRUE(store->sync());  // makes the database
     }
     query(
         "INSERT INTO settings VALUES ('big', 0, 99999999999), ('small', 0, -99999999999), "
@@ -206,14 +206,14 @@ TEST_F(SqliteStore, AReadOnlyFolderKeepsTheSavedValuesAndSaysSavingIsOff) {
         auto store = open();
         store->setInt("coins", 7);
         store->setString("name", "kept");
-        ASSERT_TRUE(store->flush());
+        ASSERT_TRUE(store->sync());
     }
     EXPECT_TRUE(inReadOnlyFolder(folder_.path(), [this] {
         auto store = open();
         const bool read = store->getInt("coins") == 7 && store->getString("name") == "kept";
         const bool said = store->lastError().find("saving is off") != std::string::npos;
         store->setInt("coins", 6);
-        const bool refused = !store->flush() && store->getInt("coins") == 6;
+        const bool refused = !store->sync() && store->getInt("coins") == 6;
         std::fprintf(stderr, "read %d, said %d (%s), refused %d\n", read, said,
                      store->lastError().c_str(), refused);
         return read && said && refused;

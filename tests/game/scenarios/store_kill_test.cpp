@@ -1,14 +1,18 @@
 // Play that writes the store (coins, brawn, unlocked levels, the sound settings) runs in a
 // child process that is killed at a random point, a thousand times over one save folder.
-// Each wallet or settings change flushes; the child reports the values before each change
-// and once it returned, and the store left behind must hold the last reported values or
-// those of the change in flight, never anything else.
+// Each wallet or settings change flushes, which hands it to the store's writer; now and
+// then the app goes to the background, which waits until it is on disk. The child reports
+// the values of each change as it begins and each wait once it returned; the store left
+// behind must hold the values of the last wait or of a change begun after it, never
+// anything else.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "engine/world/world.hpp"
 #include "game/shell/brawn_manager.hpp"
@@ -27,7 +31,7 @@ struct Values {
 };
 
 struct Report {
-    char phase;  // 'B' a change begins, with the values it makes; 'F' it returned
+    char phase;  // 'B' a change begins, with the values it makes; 'S' they are on disk
     Values values;
 };
 
@@ -40,7 +44,7 @@ Values stored(engine::SettingsStore& store) {
 }
 
 // One random change, as the panels make them: through the wallet, or a settings switch
-// flushed at once as the sound player does.
+// flushed at once as the sound player does; or a trip to the background.
 [[noreturn]] void play(const std::filesystem::path& folder, std::uint32_t seed, int out) {
     engine::World world({.settings = engine::SettingsStore::open(folder)});
     engine::SettingsStore& store = world.settings();
@@ -50,12 +54,11 @@ Values stored(engine::SettingsStore& store) {
     for (;;) {
         Values next = stored(store);
         const int amount = static_cast<int>(random() % 200);
-        const auto change = random() % 6;
+        const auto change = random() % 7;
         auto flushed = [&](auto&& apply) {
             send('B', next);
             apply();
             if (!store.saving()) _exit(1);
-            send('F', next);
         };
         switch (change) {
             case 0:
@@ -74,6 +77,10 @@ Values stored(engine::SettingsStore& store) {
                 next.levels = 1 + amount % 10;
                 flushed([&] { wallet.setLevels(1 + amount % 10); });
                 break;
+            case 6:
+                if (!store.sync()) _exit(1);
+                send('S', next);
+                break;
             default: {
                 const float value = static_cast<float>(amount % 2);
                 const char* key = change == 4 ? "GameMusicValue" : "GameSoundValue";
@@ -87,13 +94,14 @@ Values stored(engine::SettingsStore& store) {
     }
 }
 
-TEST(StoreKill, EveryReportedFlushIsFoundWholeAfterAThousandKills) {
+TEST(StoreKill, AKilledGameLeavesTheValuesOfOneChangeSinceItsLastWait) {
     using Clock = std::chrono::steady_clock;
     const std::uint32_t seed = 20240501;
     std::mt19937 random(seed);
     support::TempFolder folder;
-    Values flushed;  // the values of the last change that returned, as the store must hold them
-    int landedInFlight = 0, killedBeforeAnyChange = 0;
+    // What the store may hold: first the values known on disk, then each change begun since.
+    std::vector<Values> possible{Values{}};
+    int foundUnwaited = 0, killedBeforeAnyChange = 0;
     for (int trial = 0; trial < kKills; ++trial) {
         // Kill after a random number of begun changes (none: while the store opens), a
         // random part of a change's time later.
@@ -107,11 +115,9 @@ TEST(StoreKill, EveryReportedFlushIsFoundWholeAfterAThousandKills) {
         ASSERT_TRUE(child.started());
 
         Report report{};
-        Values inFlight;
-        bool changing = false;
         auto note = [&] {
-            changing = report.phase == 'B';
-            (changing ? inFlight : flushed) = report.values;
+            if (report.phase == 'S') possible.clear();
+            possible.push_back(report.values);
         };
         for (int begun = 0; begun < afterChanges && child.receive(report);) {
             note();
@@ -122,21 +128,21 @@ TEST(StoreKill, EveryReportedFlushIsFoundWholeAfterAThousandKills) {
         }
         const bool killed = child.kill();
         while (child.receive(report)) note();
-        ASSERT_TRUE(killed) << "the child ended on its own: a flush failed";
+        ASSERT_TRUE(killed) << "the child ended on its own: a save failed";
 
         auto store = engine::SettingsStore::open(folder.path());
         ASSERT_EQ(store->lastError(), "");
         const Values found = stored(*store);
-        const bool landed = changing && found == inFlight;
-        EXPECT_TRUE(found == flushed || landed)
+        const auto it = std::find(possible.begin(), possible.end(), found);
+        EXPECT_NE(it, possible.end())
             << "found coins " << found.coins << ", brawns " << found.brawns << ", levels "
-            << found.levels << "; last flushed coins " << flushed.coins << ", brawns "
-            << flushed.brawns << ", levels " << flushed.levels;
-        landedInFlight += landed;
+            << found.levels << "; on disk at the last wait coins " << possible[0].coins
+            << ", brawns " << possible[0].brawns << ", levels " << possible[0].levels;
+        foundUnwaited += it != possible.begin();
         killedBeforeAnyChange += afterChanges == 0;
-        flushed = found;
+        possible = {found};
     }
-    RecordProperty("killsThatLandedTheChangeInFlight", landedInFlight);
+    RecordProperty("killsThatFoundAChangeNotWaitedFor", foundUnwaited);
     RecordProperty("killsWhileOpening", killedBeforeAnyChange);
 }
 

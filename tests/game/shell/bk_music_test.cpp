@@ -58,9 +58,11 @@ TEST_F(MusicTest, AFirstStartStoresBothVolumesInOneSaveAndALaterOneSavesNothing)
     std::vector<engine::SettingKeys> saves;
     settingsStore = std::make_unique<engine::SettingsStore>(std::make_unique<SavesBackend>(saves));
     music();
+    ASSERT_TRUE(world().settings().sync());  // the saves are made off this thread
     EXPECT_EQ(saves, (std::vector<engine::SettingKeys>{{"GameMusicValue", "GameSoundValue"}}));
     EXPECT_FLOAT_EQ(world().settings().getFloat("GameSoundValue"), 1.f);
     music();  // the values stored are the ones it finds
+    ASSERT_TRUE(world().settings().sync());
     EXPECT_EQ(saves.size(), 1u);
 }
 
