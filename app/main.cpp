@@ -30,5 +30,5 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (std::find(args.begin(), args.end(), "--headless") == args.end()) return startWindow(argv);
-    return headless::run(args, std::cin, std::cout, std::cerr);
+    return headless::run(args, std::cin, std::cout, std::cerr, headless::Ending::WithTheProcess);
 }

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "app/headless/driver.hpp"
 
 namespace headless {
 
-int run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
+int run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
+        Ending ending) {
     ParsedOptions parsed = parseOptions(args);
     if (!parsed.error.empty()) {
         err << "citymissions: " << parsed.error << "\n" << kUsage;
@@ -25,14 +27,20 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
         }
     }
 
-    Driver driver(options, out);
+    auto driver = std::make_unique<Driver>(options, out);
     std::vector<std::string> errors;
-    if (!driver.open(errors)) {
+    if (!driver->open(errors)) {
         err << "citymissions: the content cannot be used:\n";
         for (const auto& e : errors) err << e << "\n";
         return 2;
     }
-    return driver.run(options.script ? script : in);
+    const int status = driver->run(options.script ? script : in);
+    if (ending == Ending::WithTheProcess) {
+        // Held from a static, so that a leak checker sees it kept rather than lost.
+        static Driver* left = nullptr;
+        left = driver.release();
+    }
+    return status;
 }
 
 }  // namespace headless
