@@ -12,6 +12,12 @@ namespace desktop {
 
 namespace {
 
+bool allOpaque(const engine::Picture& picture) {
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+        if (picture.rgba[i] != 255) return false;
+    return true;
+}
+
 GlTexture upload(engine::Picture picture) {
     std::uint8_t* p = picture.rgba.data();
     for (std::size_t i = 0; i < picture.rgba.size(); i += 4, p += 4)
@@ -33,12 +39,10 @@ GlTexture upload(engine::Picture picture) {
     return texture;
 }
 
-std::optional<GlTexture> load(const std::filesystem::path& file) {
+std::optional<engine::Picture> load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> encoded{std::istreambuf_iterator<char>(in), {}};
-    auto picture = engine::decodePicture(encoded);
-    if (!picture) return std::nullopt;
-    return upload(std::move(*picture));
+    return engine::decodePicture(encoded);
 }
 
 }  // namespace
@@ -49,16 +53,30 @@ GLuint SpriteTextures::texture(const engine::Sprite& sprite) {
     if (!picture || picture->width <= 0 || picture->height <= 0 ||
         picture->rgba.size() != std::size_t(picture->width) * picture->height * 4)
         return 0;
-    std::erase_if(uploaded_, [](const auto& entry) { return entry.second.pixels.expired(); });
+    std::erase_if(uploaded_, [this](const auto& entry) {
+        if (!entry.second.pixels.expired()) return false;
+        opaque_.erase(entry.second.texture.id());  // its name may be given to another
+        return true;
+    });
     auto it = uploaded_.find(picture);
-    if (it == uploaded_.end())
+    if (it == uploaded_.end()) {
         it = uploaded_.emplace(picture, Uploaded{sprite.pixels, upload(*picture)}).first;
+        if (allOpaque(*picture)) opaque_.insert(it->second.texture.id());
+    }
     return it->second.texture.id();
 }
 
 GLuint SpriteTextures::texture(const std::filesystem::path& file) {
     auto it = textures_.find(file);
-    if (it == textures_.end()) it = textures_.emplace(file, load(file)).first;
+    if (it == textures_.end()) {
+        std::optional<GlTexture> texture;
+        if (auto picture = load(file)) {
+            const bool opaque = allOpaque(*picture);
+            texture = upload(std::move(*picture));
+            if (opaque) opaque_.insert(texture->id());
+        }
+        it = textures_.emplace(file, std::move(texture)).first;
+    }
     return it->second ? it->second->id() : 0;
 }
 

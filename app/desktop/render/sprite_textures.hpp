@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include <epoxy/gl.h>
 
@@ -20,6 +21,8 @@ public:
     // 0 when the sprite has no pixels that can be read: a caller draws a plain colour then.
     GLuint texture(const engine::Sprite& sprite);
     GLuint texture(const std::filesystem::path& file);
+    // Whether every pixel of `texture`, one of these, is opaque.
+    bool opaque(GLuint texture) const { return opaque_.contains(texture); }
 
 private:
     struct Uploaded {
@@ -28,6 +31,7 @@ private:
     };
     std::map<std::filesystem::path, std::optional<GlTexture>> textures_;
     std::map<const engine::Picture*, Uploaded> uploaded_;
+    std::set<GLuint> opaque_;
 };
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 #include "engine/ui/image.hpp"
@@ -110,7 +111,7 @@ void UiRenderer::drawItems(const std::vector<engine::DrawItem>& items) {
             addImage(item);
     }
     clip_.reset();
-    flush();
+    flush(Layers::Kept);
 }
 
 void UiRenderer::fillRect(const engine::UiRect& rect, glm::vec4 color) {
@@ -162,10 +163,12 @@ void UiRenderer::addQuad(GLuint texture, engine::UiRect rect, glm::vec2 uvMin, g
         uvMin = uvFrom;
         uvMax = uvTo;
     }
-    if (runs_.empty() || runs_.back().texture != texture)
-        runs_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
-    runs_.back().count += 6;
     glm::vec4 tint = premultiplied(color);
+    const bool opaque = texture == white_.id() || sprites_.opaque(texture);
+    const bool coversScreen = glm::all(glm::lessThanEqual(rect.min, glm::vec2(0.f))) &&
+                              glm::all(glm::greaterThanEqual(rect.max, screen_));
+    if (opaque && coversScreen && degrees == 0.f && tint.a >= 1.f) lastCover_ = textures_.size();
+    textures_.push_back(texture);
     // A picture's first row is its top, at the box's upper edge.
     Vertex bottomLeft{rect.min, {uvMin.x, uvMax.y}, tint};
     Vertex bottomRight{{rect.max.x, rect.min.y}, uvMax, tint};
@@ -183,7 +186,7 @@ void UiRenderer::addQuad(GLuint texture, engine::UiRect rect, glm::vec2 uvMin, g
                      {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
 }
 
-void UiRenderer::flush() {
+void UiRenderer::flush(Layers layers) {
     if (vertices_.empty()) return;
     glViewport(0, 0, static_cast<GLsizei>(screen_.x), static_cast<GLsizei>(screen_.y));
     glDisable(GL_DEPTH_TEST);
@@ -199,16 +202,37 @@ void UiRenderer::flush() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(),
                  GL_STREAM_DRAW);
-    const Program* current = &textured_;
-    for (const Run& run : runs_) {
-        const Program* program = run.texture == white_.id() ? &plain_ : &textured_;
-        if (std::exchange(current, program) != program) glUseProgram(program->shader.id());
-        glBindTexture(GL_TEXTURE_2D, run.texture);
-        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    // Only from the last quad that hides all below it; a layer starts with one.
+    std::size_t first = 0, kept = 0;
+    if (layers == Layers::Kept && lastCover_) {
+        first = *lastCover_;
+        const auto bytes = std::as_bytes(std::span(vertices_)).subspan(first * 6 * sizeof(Vertex));
+        kept = layer_.use(bytes, std::span(textures_).subspan(first), 6 * sizeof(Vertex),
+                          glm::ivec2(screen_),
+                          [&](std::size_t count) { drawQuads(first, first + count); });
     }
+    if (kept) layer_.copy();
+    drawQuads(first + kept, textures_.size());
     glBindVertexArray(0);
     vertices_.clear();
-    runs_.clear();
+    textures_.clear();
+    lastCover_.reset();
+}
+
+void UiRenderer::drawQuads(std::size_t first, std::size_t end) {
+    GLuint bound = 0;
+    const Program* current = nullptr;
+    for (std::size_t run = first; run < end;) {
+        const GLuint texture = textures_[run];
+        std::size_t next = run + 1;
+        while (next < end && textures_[next] == texture) ++next;
+        const Program* program = texture == white_.id() ? &plain_ : &textured_;
+        if (std::exchange(current, program) != program) glUseProgram(program->shader.id());
+        if (std::exchange(bound, texture) != texture) glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run * 6),
+                     static_cast<GLsizei>((next - run) * 6));
+        run = next;
+    }
 }
 
 }  // namespace desktop

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "app/desktop/render/gl_objects.hpp"
+#include "app/desktop/render/layer_cache.hpp"
 #include "app/desktop/render/painter.hpp"
 #include "app/desktop/render/shader_program.hpp"
 #include "app/desktop/render/sprite_textures.hpp"
@@ -19,7 +20,9 @@ namespace desktop {
 // The 2D part of a frame: textured and plain quads in window pixels, blended
 // over what is there. It draws the UI canvases and is the Painter of overlays.
 // A batch of quads is uploaded at once, and those in a row that share a
-// texture are one draw call.
+// texture are one draw call. Of a frame's canvases, what lies under an opaque
+// quad over the whole screen is not drawn, and the bottom that stays as it was
+// is copied from a LayerCache.
 class UiRenderer final : public Painter {
 public:
     explicit UiRenderer(const std::filesystem::path& fontFile);
@@ -32,6 +35,8 @@ public:
     glm::vec2 screenSize() const override { return screen_; }
     // How many texts have been set since this was made (each is kept while drawn).
     std::size_t textsSet() const { return texts_.setCount(); }
+    // How many times the bottom of the canvases that stays as it was has been drawn again.
+    std::size_t layersMade() const { return layer_.made(); }
     void fillRect(const engine::UiRect& rect, glm::vec4 color) override;
     void drawText(std::string_view text, const engine::UiRect& box, float pixelSize,
                   glm::vec4 color, engine::TextAlignment alignment) override;
@@ -52,15 +57,11 @@ private:
     void addText(std::string_view text, const engine::UiRect& box, float pixelSize, glm::vec4 color,
                  engine::TextAlignment alignment, TextZoom zoom);
     void addImage(const engine::DrawItem& item);
-    void flush();
+    enum class Layers { Drawn, Kept };  // Kept: the frame's canvases, whose bottom may be kept
+    void flush(Layers layers = Layers::Drawn);
+    void drawQuads(std::size_t first, std::size_t end);
 
     std::optional<engine::UiRect> clip_;  // the item being added is cut to this box
-    // Quads in a row that share a texture.
-    struct Run {
-        GLuint texture;
-        GLint first;
-        GLsizei count;
-    };
 
     struct Program {
         Program(const char* vertex, const char* fragment)
@@ -75,8 +76,10 @@ private:
     SpriteTextures sprites_;
     TextTextures texts_;
     glm::vec2 screen_{1.f};
-    std::vector<Vertex> vertices_;
-    std::vector<Run> runs_;
+    std::vector<Vertex> vertices_;          // six a quad
+    std::vector<GLuint> textures_;          // one a quad
+    std::optional<std::size_t> lastCover_;  // the last opaque quad over the whole screen
+    LayerCache layer_;
 };
 
 // Where a text of `size` pixels sits in `box` for `alignment`, on whole pixels.

@@ -11,6 +11,7 @@
 #include "app/desktop/render/ui_renderer.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/draw_list.hpp"
+#include "engine/ui/image.hpp"
 #include "render_fixture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -253,6 +254,58 @@ TEST_F(UiRendererTest, AScaledPanelDrawsItsWordsScaledAndSetsThemOnce) {
     glm::vec2 restCentre = rest.bounds.center() - panel.min;
     EXPECT_NEAR(half.bounds.center().x - panel.min.x, restCentre.x / 2, 2.f);
     EXPECT_NEAR(half.bounds.center().y - panel.min.y, restCentre.y / 2, 2.f);
+}
+
+// A screen of an item over the whole screen with two on it, and above them a mover whose
+// scale is set each frame; drawn over a black frame.
+class LayeredScreen {
+public:
+    LayeredScreen(const GlWindow& window, glm::vec4 under)
+        : window_(window), painter_(desktop::findFont()) {
+        root_ = &ui_.make(canvas({box("Under", {0, 0}, {256, 144}, {image(under)},
+                                      {boxOf({{10, 10}, {40, 40}}, {image({1, 1, 0, 1})}),
+                                       boxOf({{200, 10}, {240, 40}}, {image({0, 1, 1, 1})})}),
+                                  boxOf({{100, 50}, {160, 94}}, {image({1, 0, 0, 1})})}));
+    }
+    engine::GameObject& under() { return *root_->child(0); }
+    void frame(float moved) {
+        root_->child(1)->transform().setLocalScale(glm::vec3(moved, moved, 1));
+        ui_.screen().setSize(window_.size());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        painter_.beginFrame(window_.size());
+        painter_.drawItems(engine::drawList(ui_.world));
+    }
+    std::size_t layersMade() const { return painter_.layersMade(); }
+
+private:
+    const GlWindow& window_;
+    UiWorld ui_;
+    engine::GameObject* root_ = nullptr;
+    desktop::UiRenderer painter_;
+};
+
+TEST_F(UiRendererTest, AScreenThatStaysIsCopiedUntilItChanges) {
+    LayeredScreen s(window, {0, 0, 1, 1});
+    for (float scale : {1.f, 0.9f, 0.8f, 0.7f, 0.6f}) s.frame(scale);
+    EXPECT_EQ(s.layersMade(), 1u);  // once the screen under the mover had stayed for a frame
+    EXPECT_TRUE(near(window.pixel(110, 60), {255, 0, 0}));  // the mover, drawn over the copy
+    EXPECT_TRUE(near(window.pixel(155, 90), {0, 0, 255}));  // where it was, the copy
+    EXPECT_TRUE(near(window.pixel(20, 20), {255, 255, 0}));
+
+    s.under().getComponent<engine::Image>()->color = {0, 1, 0, 1};
+    s.frame(0.5f);
+    EXPECT_TRUE(near(window.pixel(155, 90), {0, 255, 0}));  // a change under it is drawn at once
+    EXPECT_TRUE(near(window.pixel(105, 55), {255, 0, 0}));
+}
+
+TEST_F(UiRendererTest, WhatShowsThroughTheScreensBottomIsDrawnEachFrame) {
+    // Over the whole screen but half clear: what lies under it, the frame's clear colour
+    // here, is part of the picture, so nothing is copied.
+    LayeredScreen s(window, {1, 1, 1, 0.5f});
+    for (float scale : {1.f, 0.9f, 0.8f}) s.frame(scale);
+    EXPECT_EQ(s.layersMade(), 0u);
+    EXPECT_TRUE(near(window.pixel(155, 90), {128, 128, 128}));
 }
 
 TEST_F(UiRendererTest, ThePainterDrawsOverTheFrame) {
