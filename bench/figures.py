@@ -131,11 +131,11 @@ def main():
         ("one frame of the menu scene with the main menu shown (`bench_menu`)", "≤ 20 µs",
          f"{us(menu['BM_MenuFrame']):.2f} µs"),
         ("one frame of a mission with the player driving its vehicle through the traffic, "
-         "each of the eight driving missions (`bench_missions`)", "≤ 150 µs",
+         f"each of the {len(driving)} driving missions (`bench_missions`)", "≤ 150 µs",
          f"{min(driving.values()):.1f}–{max(driving.values()):.1f} µs "
          f"(the busiest: \"{busiest}\")"),
-        ("the scripted wins of the eight winnable missions back to back in one driver run, "
-         "against real time (`bench_missions`)", "≥ 2,000 ×",
+        (f"the scripted wins of all {wins['missions']:.0f} missions back to back in one driver "
+         "run, against real time (`bench_missions`)", "≥ 2,000 ×",
          f"{wins['x_real_time']:,.0f} × ({wins['played_s']:.0f} s of play in "
          f"{wins['played_s'] / wins['x_real_time'] * 1e3:.0f} ms)"),
         ("the same beside a disk load: another process writing 64 MB and syncing it, "
