@@ -109,7 +109,7 @@ def main():
          f"{tween['TweenyFloatTweens']['per_tween'] * 1e9:.1f} ns (float)"),
         ("instantiating a 67-object panel template (`bench_core`)", "≤ 50 µs",
          f"{us(core['BM_InstantiatePanelTemplate']):.0f} µs"),
-        ("durable set-and-flush with 50 keys, wall time (`bench_settings`)",
+        ("durable set-and-sync with 50 keys, wall time (`bench_settings`)",
          "chosen way (SQLite) not slower",
          f"SQLite {ms(settings['setAndFlush/backend:0/real_time'], 'real_time'):.2f} ms, "
          f"snapshot {ms(settings['setAndFlush/backend:1/real_time'], 'real_time'):.2f} ms"),

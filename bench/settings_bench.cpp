@@ -31,11 +31,11 @@ void setAndFlush(benchmark::State& state) {
     {
         auto store = engine::SettingsStore::open(folder, backend);
         fill(*store);
-        store->flush();
+        store->sync();
         int value = 0;
         for (auto _ : state) {
             store->setInt("key 7", ++value);
-            if (!store->flush()) state.SkipWithError(store->lastError().c_str());
+            if (!store->sync()) state.SkipWithError(store->lastError().c_str());
         }
     }
     std::error_code ignored;
