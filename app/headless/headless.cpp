@@ -37,7 +37,7 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
     const int status = driver->run(options.script ? script : in);
     if (ending == Ending::WithTheProcess) {
         // Held from a static, so that a leak checker sees it kept rather than lost.
-        static Driver* left = nullptr;
+        [[maybe_unused]] static Driver* left = nullptr;
         left = driver.release();
     }
     return status;
