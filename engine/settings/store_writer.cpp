@@ -33,9 +33,12 @@ void StoreWriter::hand(const SettingsMap& values, const SettingKeys& changed) {
 
 StoreWriter::Outcome StoreWriter::wait() {
     std::unique_lock lock(mutex_);
-    const std::uint64_t ticket = ++asked_;  // a save even with nothing new: a retry
+    // A failure is told once by the save that met it; asked again, the writer tries anew.
+    if (served_ == asked_ && outcome_ && failureTold_) ++asked_;
+    const std::uint64_t ticket = asked_;
     wake_.notify_one();
     done_.wait(lock, [&] { return served_ >= ticket; });
+    failureTold_ = outcome_.has_value();
     return outcome_;
 }
 
@@ -69,6 +72,7 @@ void StoreWriter::run() {
         lock.lock();
         served_ = serving;
         outcome_ = std::move(error);
+        failureTold_ = false;
         done_.notify_all();
     }
 }

@@ -33,8 +33,8 @@ public:
     void hand(const SettingsMap& values, const SettingKeys& changed);
     using Outcome = std::optional<std::string>;  // the error, when a save failed
 
-    // Waits until every change handed over has been saved, trying again what failed
-    // before.
+    // Waits until every change handed over has been saved; asked again after it told of
+    // a failure, tries again what failed.
     Outcome wait();
     // The outcome of the last save finished, without waiting; none before the first, so
     // that a store known to be read-only is not taken for saving yet.
@@ -51,7 +51,8 @@ private:
     std::unordered_map<std::string, std::optional<SettingValue>> handed_;  // under mutex_
     std::uint64_t asked_ = 0, served_ = 0;                                 // under mutex_
     std::optional<std::string> outcome_;                                   // under mutex_
-    bool stopping_ = false;                                                // under mutex_
+    bool failureTold_ = false;  // under mutex_: wait() has returned the last failure
+    bool stopping_ = false;     // under mutex_
     std::thread thread_;
 };
 
