@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <ranges>
+#include <span>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -135,7 +136,7 @@ auto recordsOf(const std::vector<std::pair<const GameObject*, Record*>>& index,
     auto first = std::lower_bound(index.begin(), index.end(), object, byObject<Record>);
     auto last = first;
     while (last != index.end() && last->first == object) ++last;
-    return std::ranges::subrange(first, last);
+    return std::span(first, last);
 }
 
 // Two static colliders that stayed put since the last sub-step still touch as
@@ -273,8 +274,9 @@ std::uint64_t BulletScene::remove(Collider& collider) {
     unplace(*record);
     if (record->due) eraseValue(due_, record);
     auto onObject = recordsOf(colliderByObject_, &collider.gameObject());
-    colliderByObject_.erase(std::ranges::find(
-        onObject, record, &std::pair<const GameObject*, ColliderRecord*>::second));
+    auto entry =
+        std::ranges::find(onObject, record, &std::pair<const GameObject*, ColliderRecord*>::second);
+    colliderByObject_.erase(colliderByObject_.begin() + (&*entry - colliderByObject_.data()));
     collider.record_ = nullptr;
     std::erase_if(colliders_, [record](const auto& r) { return r.get() == record; });
     return serial;
