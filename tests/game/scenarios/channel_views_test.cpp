@@ -93,13 +93,17 @@ wait 0.1
     EXPECT_EQ(r.shown(5)["text"], "We keep your progress on this device only.");
     EXPECT_EQ(r.sentCount("YinSiZhengCeVal()"), 3);
     EXPECT_EQ(r.sentCount("YinSiZhengCe()"), 1);
-    for (const auto& object : r.ofType("dump").at(0)["objects"]) {
+    const auto dumps = r.ofType("dump");
+    int scrolls = 0;
+    for (const auto& object : dumps.at(0)["objects"]) {
         for (const auto& c : object["components"]) {
             if (c["class"] == "ScrollView") {
+                ++scrolls;
                 EXPECT_EQ(c["fields"]["verticalNormalizedPosition"], 1.0);
             }
         }
     }
+    EXPECT_GE(scrolls, 1);
 }
 
 }  // namespace
