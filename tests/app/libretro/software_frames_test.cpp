@@ -111,7 +111,9 @@ TEST(SoftwareFrames, TheMenuShowsTapsReachItAndAResetStartsOver) {
 
     symbol<void (*)()>(core, "retro_unload_game")();
     symbol<void (*)()>(core, "retro_deinit")();
-    dlclose(core);
+    // The core stays loaded, as in a frontend that exits with it: the GL drivers it brings
+    // keep a few strings to the end, and once unloaded the leak checker cannot tell their
+    // allocations from the game's.
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "citymissions" / "prefs.db"));
 }
 
