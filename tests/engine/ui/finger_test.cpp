@@ -26,10 +26,6 @@ public:
     void onPointerClick(const PointerEvent&) override { note("click"); }
 };
 
-nlohmann::json image() {
-    return {{"type", "Image"}};
-}
-
 // Two controls side by side, the second with a caption child that takes the
 // pointer too, and a third over half of the first.
 class FingerTest : public testing::Test {

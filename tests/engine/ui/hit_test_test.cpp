@@ -14,17 +14,15 @@ using namespace engine;
 
 namespace {
 
-const nlohmann::json image = {{{"type", "Image"}}};
-
 // Two canvases: the overlay is made first but sorts above the main one.
 class HitTest : public testing::Test {
 protected:
     void SetUp() override {
         ui = std::make_unique<UiWorld>();
-        overlay = &ui->make(canvas({box("Toast", {0, 0}, {100, 100}, image)}, 5));
-        main = &ui->make(canvas({box("Back", {0, 0}, {1024, 576}, image),
-                                 box("Front", {50, 50}, {200, 200}, image,
-                                     {box("Icon", {10, 10}, {50, 50}, image),
+        overlay = &ui->make(canvas({box("Toast", {0, 0}, {100, 100}, {image()})}, 5));
+        main = &ui->make(canvas({box("Back", {0, 0}, {1024, 576}, {image()}),
+                                 box("Front", {50, 50}, {200, 200}, {image()},
+                                     {box("Icon", {10, 10}, {50, 50}, {image()}),
                                       box("Label", {0, 0}, {200, 200},
                                           {{{"type", "Text"}, {"raycastTarget", false}}})}),
                                  box("Plain", {50, 50}, {200, 200})}));
@@ -84,7 +82,7 @@ TEST_F(HitTest, SkipsWhatThePointerPassesThrough) {
 TEST(HitTestScaled, ScreenPointsMapToReferencePixels) {
     UiWorld ui;
     ui.screen().setSize({2048, 1152});
-    auto data = canvas({box("Corner", {900, 500}, {124, 76}, image)});
+    auto data = canvas({box("Corner", {900, 500}, {124, 76}, {image()})});
     data["components"].push_back({{"type", "CanvasScaler"}, {"referenceResolution", {1024, 576}}});
     ui.make(data);
     auto hits = hitTestAll(ui.world, {1900, 1100});

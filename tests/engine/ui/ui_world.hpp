@@ -48,6 +48,11 @@ inline nlohmann::json canvas(std::vector<nlohmann::json> children, int sortingOr
             {"children", std::move(children)}};
 }
 
+// An image component, which takes the pointer.
+inline nlohmann::json image() {
+    return {{"type", "Image"}};
+}
+
 // A box of `size` with its bottom-left corner at `at` in a full-screen parent.
 inline nlohmann::json box(const char* name, glm::vec2 at, glm::vec2 size,
                           std::vector<nlohmann::json> components = {},

@@ -79,17 +79,17 @@ TEST_F(LevelSelectionTest, TheLoadingTextShowsOneToThreeDots) {
     EXPECT_EQ(played.scenes().back(), "Loading");
 }
 
-struct Video {
+struct UnlockVideo {
     const char* answer;
     int unlockedAfter;
     std::string alert;  // "" for none
-    friend void PrintTo(const Video& v, std::ostream* out) { *out << v.answer; }
+    friend void PrintTo(const UnlockVideo& v, std::ostream* out) { *out << v.answer; }
 };
 
-class LevelVideo : public ClassicTest, public ::testing::WithParamInterface<Video> {};
+class LevelVideo : public ClassicTest, public ::testing::WithParamInterface<UnlockVideo> {};
 
 TEST_P(LevelVideo, OpensOneMoreLevelWhenWatched) {
-    const Video& v = GetParam();
+    const UnlockVideo& v = GetParam();
     Played played =
         run("set int LevelUnlock 2\n" + kToLevelSelection +
                 "tap LevelSelection/videoBtn\nwait 0.2\n" + showCovers() + "get int LevelUnlock\n",
@@ -107,8 +107,9 @@ TEST_P(LevelVideo, OpensOneMoreLevelWhenWatched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LevelVideo,
-                         ::testing::Values(Video{"yes", 3, ""},
-                                           Video{"no", 2, "Watch the full video to get rewarded!"}),
+                         ::testing::Values(UnlockVideo{"yes", 3, ""},
+                                           UnlockVideo{"no", 2,
+                                                       "Watch the full video to get rewarded!"}),
                          [](const auto& p) { return std::string(p.param.answer); });
 
 TEST_F(LevelSelectionTest, TheMissionControllersWayBackLeadsHere) {

@@ -11,7 +11,7 @@ namespace {
 using services_test::ServicesTest;
 using Toasts = std::vector<std::string>;
 
-constexpr const char* kCoins = "CoinsAvalaibleInGame";
+using services_test::kCoins;
 constexpr const char* kLevels = "UnloackedLevelsCount";
 
 class PromoCodeTest : public ServicesTest {

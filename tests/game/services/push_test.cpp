@@ -11,7 +11,7 @@ using game::PushService;
 using services_test::ServicesTest;
 using Texts = std::vector<std::string>;
 
-constexpr const char* kCoins = "CoinsAvalaibleInGame";
+using services_test::kCoins;
 constexpr const char* kItems = "UnlockedTrainString";
 
 class PushTest : public ServicesTest {

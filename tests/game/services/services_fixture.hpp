@@ -26,6 +26,9 @@
 
 namespace services_test {
 
+// The stored coins that promo codes and pushes add to.
+inline constexpr const char* kCoins = "CoinsAvalaibleInGame";
+
 // Every message to the host, every opened link, every quit.
 class HostRecorder : public support::RecordingHost {
 public:
