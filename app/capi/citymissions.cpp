@@ -17,31 +17,13 @@
 #include "app/common/session.hpp"
 #include "app/headless/selector.hpp"
 #include "engine/input/input.hpp"
+#include "engine/log/log.hpp"
 #include "engine/ui/finger.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/ui_screen.hpp"
 #include "game/shell/ui_manager.hpp"
 
 namespace {
-
-// A log line without the colour tags the game's console shows some lines in.
-std::string plainText(std::string_view text) {
-    std::string plain;
-    while (!text.empty()) {
-        std::size_t tag = text.find('<');
-        plain += text.substr(0, tag);
-        if (tag == std::string_view::npos) break;
-        text.remove_prefix(tag);
-        std::size_t end = text.find('>');
-        bool colour = end != std::string_view::npos &&
-                      (text.starts_with("<color=") || text.starts_with("</color>"));
-        std::size_t skip = colour ? end + 1 : 1;
-        if (!colour) plain += '<';
-        text.remove_prefix(skip);
-    }
-    std::size_t first = plain.find_first_not_of(' '), last = plain.find_last_not_of(' ');
-    return first == std::string::npos ? std::string() : plain.substr(first, last - first + 1);
-}
 
 // Copies `text` into the host's buffer, or "" when it does not fit.
 cm_status copyOut(std::string_view text, char* buffer, size_t size, size_t* length) {
@@ -75,7 +57,7 @@ std::string asText(const engine::SettingValue& value) {
 namespace capi {
 
 void FunctionLog::write(engine::LogLevel level, std::string_view text) const {
-    std::string line = plainText(text);
+    std::string line = engine::plainText(text);
     if (!handler) {
         const char* prefix = level == engine::LogLevel::Error     ? "error: "
                              : level == engine::LogLevel::Warning ? "warning: "

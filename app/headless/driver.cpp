@@ -13,6 +13,7 @@
 #include "app/headless/selector.hpp"
 #include "app/headless/tokenize.hpp"
 #include "engine/input/input.hpp"
+#include "engine/log/log.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/ui_screen.hpp"
@@ -135,7 +136,9 @@ bool Driver::open(std::vector<std::string>& errors) {
             .host = &host_,
             .logSink =
                 [this](engine::LogLevel, std::string_view text) {
-                    out_.write("log", {{"text", text}});
+                    nlohmann::ordered_json line = {{"text", engine::plainText(text)}};
+                    if (line["text"] != text) line["markup"] = text;
+                    out_.write("log", std::move(line));
                 },
         },
         errors);

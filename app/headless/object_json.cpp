@@ -1,5 +1,6 @@
 #include "app/headless/object_json.hpp"
 
+#include "engine/ui/layout.hpp"
 #include "engine/world/world.hpp"
 
 namespace headless {
@@ -57,6 +58,8 @@ Json showObject(const engine::GameObject& object) {
     shown["position"] = vector3(object.transform().position());
     shown["rotation"] = vector3(object.transform().eulerAngles());
     shown["scale"] = vector3(object.transform().localScale());
+    if (std::optional<engine::UiRect> box = engine::screenRect(object))
+        shown["box"] = {box->min.x, box->min.y, box->max.x, box->max.y};
     return shown;
 }
 

@@ -11,9 +11,10 @@ class World;
 namespace headless {
 
 // What `show` prints of an object: its path, whether it is active in the
-// hierarchy, its world position and local scale, and the widget values it
-// carries (text, interactable, fill, value, alpha, visible), read through the
-// components' declared fields.
+// hierarchy, its world position and local scale, the widget values it carries
+// (text, interactable, fill, value, alpha, visible), read through the
+// components' declared fields, and for an object on a canvas its box in screen
+// pixels, as `screen` gives a control's.
 nlohmann::ordered_json showObject(const engine::GameObject& object);
 
 // Every live object, the loaded scene's then the persistent scene's, with its

@@ -51,4 +51,9 @@ private:
 // Writes every line to standard error.
 Log::Sink terminalLogSink();
 
+// A line without the colour tags ("<color=...>", "</color>") the game's console shows
+// some lines in, and without the blanks they leave at its ends; a line without
+// them comes back as it is.
+std::string plainText(std::string_view line);
+
 }  // namespace engine

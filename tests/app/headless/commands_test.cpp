@@ -185,4 +185,19 @@ TEST_F(CommandsTest, ScreenshotIsAcceptedHeadless) {
     EXPECT_TRUE(result.ofType("error").empty());
 }
 
+// A log line comes plain; one the game wrote in the console's colour tags also keeps
+// them, exactly as written, beside the plain text.
+TEST_F(CommandsTest, LogLinesArePlainAndKeepTheGamesMarkup) {
+    const std::string cell =
+        "<color=#005aff> ============== Cell: ADShow , parame: 2 ============ </color>";
+    auto result = run("frames 1\ncall Probe Say \"" + cell + "\"\ncall Probe Say \"1 < 2 \"\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    auto logs = result.ofType("log");
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0]["text"], "============== Cell: ADShow , parame: 2 ============");
+    EXPECT_EQ(logs[0]["markup"], cell);
+    EXPECT_EQ(logs[1]["text"], "1 < 2 ");
+    EXPECT_FALSE(logs[1].contains("markup"));
+}
+
 }  // namespace

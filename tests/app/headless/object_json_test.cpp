@@ -42,12 +42,43 @@ TEST_F(InspectTest, ShowPrintsWhatApplies) {
                                                  "position": [11, 2, 3], "rotation": [0, 0, 0], "scale": [2, 2, 2]})"));
     EXPECT_EQ(without(shown[1]),
               Json::parse(R"({"type": "object", "path": "Canvas/panel/title", "active": false,
-                                                 "text": "Hello", "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]})"));
+                                                 "text": "Hello", "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1],
+                                                 "box": [462, 238, 562, 338]})"));
     EXPECT_EQ(shown[2]["interactable"], false);
     EXPECT_EQ(shown[2]["fill"], 0.25);
     EXPECT_FALSE(shown[2].contains("text"));
     EXPECT_EQ(shown[3]["value"], 0.75);
     EXPECT_EQ(shown[4]["alpha"], 0.5);
+}
+
+// A screen object's box is where a finger lands on it: the same box `screen` gives
+// the control, in screen pixels after the canvas's scale, y up.
+class ShowBoxTest : public fixture::HeadlessTest {};
+
+TEST_F(ShowBoxTest, IsTheScreenBoxOfTheObject) {
+    useScene(Json::parse(R"([
+        {"name": "Target", "position": [4, 5, 6]},
+        {"name": "Canvas", "rect": {}, "components": [
+            {"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [1024, 576]}],
+         "children": [
+            {"name": "okBtn", "rect": {"position": [100, 50], "size": [200, 100]},
+             "components": [{"type": "Image"}, {"type": "Button"}],
+             "children": [{"name": "label", "components": [{"type": "Text", "text": "OK"}]}]}]}
+    ])"));
+    auto result =
+        run("resize 2048 1152\nframes 1\nshow Canvas/okBtn\nshow "
+            "Canvas/okBtn/label\nshow Target\nscreen\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    auto shown = result.ofType("object");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0]["box"], Json::parse("[1024, 576, 1424, 776]"));
+    EXPECT_EQ(shown[0]["position"].size(), 3u) << "the fields before the box stay";
+    EXPECT_EQ(shown[1]["box"], shown[0]["box"]) << "an object without a rect takes its parent's";
+    EXPECT_FALSE(shown[2].contains("box")) << "an object off the canvases has none";
+    auto screens = result.ofType("screen");
+    ASSERT_EQ(screens.size(), 1u);
+    ASSERT_EQ(screens[0]["controls"].size(), 1u);
+    EXPECT_EQ(screens[0]["controls"][0]["box"], shown[0]["box"]);
 }
 
 TEST_F(InspectTest, FindListsEveryCarrierLiveOrInactive) {

@@ -18,3 +18,20 @@ TEST(Log, EverySinkGetsEveryLineAsWrittenUntilRemoved) {
     log.warning("nobody hears this");
     EXPECT_EQ(second.size(), 2u);
 }
+
+TEST(Log, PlainTextDropsOnlyTheColourTags) {
+    struct Case {
+        const char* line;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"<color=#005aff> ============== Cell: ADShow , parame: 1 ============ </color>",
+         "============== Cell: ADShow , parame: 1 ============"},
+        {"a <color=red>b</color> c", "a b c"},
+        {"x < y and <b>bold</b>", "x < y and <b>bold</b>"},
+        {"<color=unclosed", "<color=unclosed"},
+        {"<color=#fff></color>", ""},
+        {"  接收成功 ", "  接收成功 "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plainText(c.line), c.plain) << c.line;
+}
