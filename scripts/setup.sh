@@ -21,7 +21,7 @@ for arg in "$@"; do
 done
 
 packages=(
-  build-essential cmake ninja-build pkg-config time ccache clang-format python3 git clang-14
+  build-essential cmake ninja-build pkg-config time ccache clang-format python3 git clang-14 lld
   libclang-rt-14-dev
   nlohmann-json3-dev libsimdjson-dev libglm-dev libsqlite3-dev libcurl4-openssl-dev libpng-dev libjpeg62-turbo-dev
   zlib1g-dev libstb-dev libpugixml-dev
