@@ -10,7 +10,7 @@ std::string draw(const std::string& button) {
     return "tap GirdPanel/" + button + "\nwait 0.5\ntap TipsPanel/getBtn\nwait 0.5\n";
 }
 
-constexpr const char* kOpen = "tap MainPanel/girdBtn\nwait 1\n";
+constexpr const char* kOpenGrid = "tap MainPanel/girdBtn\nwait 1\n";
 constexpr const char* kClose = "tap GirdPanel/closeBtn\nwait 1\n";
 constexpr const char* kButtons = "show GirdPanel/freeBtn\nshow GirdPanel/openBtn\n";
 
@@ -29,8 +29,8 @@ class GirdTest : public ScenarioTest {};
 // box once, and then the board is all collected: 3000 coins and 10 brawn.
 TEST_F(GirdTest, EachBoxPaysOnceAcrossOpeningsAndRestarts) {
     Played first =
-        run(returningPlayer({{"Brawns", 0}}) + kOpen + kButtons + draw("freeBtn") + kButtons +
-            draw("freeBtn") + kButtons + draw("openBtn") + kClose + kOpen + kButtons);
+        run(returningPlayer({{"Brawns", 0}}) + kOpenGrid + kButtons + draw("freeBtn") + kButtons +
+            draw("freeBtn") + kButtons + draw("openBtn") + kClose + kOpenGrid + kButtons);
     ASSERT_EQ(first.status, 0) << first.err;
     const std::vector<std::pair<bool, bool>> offered = {
         {true, false}, {true, false}, {false, true}, {false, true}};
@@ -42,7 +42,7 @@ TEST_F(GirdTest, EachBoxPaysOnceAcrossOpeningsAndRestarts) {
     EXPECT_EQ(paid(first).size(), 3u);
     EXPECT_EQ(first.sentCount("TestADShowVideo(GirdDraw)"), 1);
 
-    std::string rest = std::string("wait 2\n") + kOpen;
+    std::string rest = std::string("wait 2\n") + kOpenGrid;
     for (int box = 0; box < 6; ++box) rest += draw("openBtn");
     rest += "tap GirdPanel/openBtn\nwait 0.5\ntap GirdPanel/freeBtn\n";
     rest += "get int totalscore_Gun\nget int Brawns\n";
@@ -83,7 +83,7 @@ TEST_F(GirdTest, FewerThanTwoOpenBoxesGiveTwoFreeDrawsAgain) {
 }
 
 TEST_F(GirdTest, AFailedVideoDrawPaysNothing) {
-    Played r = run(returningPlayer({{"GirdBox0", 1}, {"GirdBox1", 1}}) + kOpen + kButtons +
+    Played r = run(returningPlayer({{"GirdBox0", 1}, {"GirdBox1", 1}}) + kOpenGrid + kButtons +
                        "tap GirdPanel/openBtn\nwait 1\nget int totalscore_Gun\n",
                    {"--video", "no"});
     ASSERT_EQ(r.status, 0) << r.err;

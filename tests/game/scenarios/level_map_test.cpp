@@ -3,14 +3,6 @@
 namespace scenario {
 namespace {
 
-// A returning player: first-start values in place, with this much brawn and
-// unlocked levels, the last grant at the fixed clock's time.
-std::string returning(int brawn, int levels) {
-    return "set int FirstForestValue 1\nset int CanTutorial 1\nset int Brawns " +
-           std::to_string(brawn) + "\nset int ForestLevels " + std::to_string(levels) +
-           "\nset string BrawnsTime \"2026-03-01 12:00:00\"\n";
-}
-
 class LevelMapTest : public ScenarioTest {};
 
 TEST_F(LevelMapTest, AnUnlockedLevelCostsABrawnAndReachesItsMission) {

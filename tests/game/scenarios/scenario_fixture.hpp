@@ -26,6 +26,15 @@ inline std::string returningPlayer(const std::vector<std::pair<std::string, int>
     return script + "wait 2\n";
 }
 
+// A returning player past the first lesson: first-start values in place, with this
+// much brawn and unlocked levels, the last brawn grant at `stamp`.
+inline std::string returning(int brawn, int levels,
+                             const std::string& stamp = "2026-03-01 12:00:00") {
+    return "set int FirstForestValue 1\nset int CanTutorial 1\nset int Brawns " +
+           std::to_string(brawn) + "\nset int ForestLevels " + std::to_string(levels) +
+           "\nset string BrawnsTime \"" + stamp + "\"\n";
+}
+
 // The game on its own content, a fresh save folder per run, a fixed seed and
 // a fixed wall clock unless a test says otherwise.
 class ScenarioTest : public ::testing::Test {

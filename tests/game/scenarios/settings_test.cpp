@@ -5,7 +5,7 @@ namespace {
 
 class SettingsTest : public ScenarioTest {};
 
-constexpr const char* kOpen = "tap MainPanel/settingBtn\nwait 1\n";
+constexpr const char* kOpenSettings = "tap MainPanel/settingBtn\nwait 1\n";
 constexpr const char* kSwitches = R"(
 show SettingPanel/musicOpenBtn
 show SettingPanel/musicCloseBtn
@@ -36,7 +36,7 @@ std::vector<bool> shownActive(const Played& r, std::size_t first, std::size_t n)
 // sound still playing goes at once; both stay off across a restart, the music
 // starting silent; turned on again, music plays at full volume.
 TEST_F(SettingsTest, TheSwitchesActAtOnceAndSurviveARestart) {
-    Played r = run(returningPlayer() + kOpen + kSwitches + R"(
+    Played r = run(returningPlayer() + kOpenSettings + kSwitches + R"(
 tap SettingPanel/musicOpenBtn
 tap SettingPanel/soundOpenBtn
 frames 1
@@ -53,7 +53,7 @@ dump
     EXPECT_EQ(musicSource(r)["mute"], true);
     EXPECT_EQ(shownActive(r, 4, 4), (std::vector<bool>{false, true, false, true}));
 
-    Played later = again(std::string("wait 2\ndump\n") + kOpen + kSwitches + R"(
+    Played later = again(std::string("wait 2\ndump\n") + kOpenSettings + kSwitches + R"(
 tap SettingPanel/musicCloseBtn
 tap SettingPanel/soundCloseBtn
 get float GameMusicValue
@@ -73,7 +73,7 @@ dump
 // without one the exit asks for the host's quit dialog, and the others keep
 // the template's look (hidden).
 TEST_F(SettingsTest, TheChannelRecordDecidesExitLogoutAndEMail) {
-    const std::string script = returningPlayer() + kOpen + R"(
+    const std::string script = returningPlayer() + kOpenSettings + R"(
 show SettingPanel/logoutBtn
 show SettingPanel/email
 tap SettingPanel/exitBtn
@@ -111,7 +111,7 @@ tap LogoutPanel/yesBtn
 }
 
 TEST_F(SettingsTest, TheEMailLineInChineseAndWithNoAddress) {
-    const std::string script = returningPlayer() + kOpen + "show SettingPanel/email\n";
+    const std::string script = returningPlayer() + kOpenSettings + "show SettingPanel/email\n";
     Played zh = run(script, {"--lang", "zh", "--channel", kChannel});
     EXPECT_EQ(zh.shown(0)["text"], "客服邮箱:help@example.com");
     Played bare = run(script, {"--channel", R"({"showMail": true, "mail": ""})"});

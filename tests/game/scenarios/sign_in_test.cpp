@@ -7,7 +7,7 @@ namespace {
 
 class DailySignInTest : public ScenarioTest {};
 
-constexpr const char* kOpen = "tap MainPanel/signBtn\nwait 1\n";
+constexpr const char* kOpenSignIn = "tap MainPanel/signBtn\nwait 1\n";
 constexpr const char* kReopen = "tap SignPanel/closeBtn\nwait 1\ntap MainPanel/signBtn\nwait 1\n";
 
 // A player whose first day was `first` and who signed the days listed.
@@ -39,7 +39,7 @@ std::string showDay(int day) {
 // The first sign-in starts the cycle on that day and pays 200; the same day
 // again only says so; the next day is current and pays 400.
 TEST_F(DailySignInTest, FirstDaySameDayAgainAndTheNextDay) {
-    Played r = run(returningPlayer() + kOpen + showDay(1) + showDay(2) + R"(
+    Played r = run(returningPlayer() + kOpenSignIn + showDay(1) + showDay(2) + R"(
 tap SignPanel/day3
 get int checkDayCount
 get string checkDay
@@ -61,8 +61,8 @@ get int totalscore_Gun
     EXPECT_EQ(r.sentCount("ADShowNative(107)"), 1);
 
     // The calendar open across midnight counts the new day once it is shown again.
-    Played next = again("wait 2\n" + std::string(kOpen) + "clock +86400\n" + kReopen + showDay(1) +
-                            showDay(2) + showDay(3) + R"(
+    Played next = again("wait 2\n" + std::string(kOpenSignIn) + "clock +86400\n" + kReopen +
+                            showDay(1) + showDay(2) + showDay(3) + R"(
 tap SignPanel/day7
 get int totalscore_Gun
 get int checkDayCount
@@ -86,8 +86,8 @@ get int totalscore_Gun
 // the missed ones are signed by video for 400 and 600, without counting as
 // sign-ins. A failed video signs nothing.
 TEST_F(DailySignInTest, MissedDaysAreSignedByVideo) {
-    Played r = run(signedBefore("2026-02-26", {0}) + kOpen + showDay(2) + showDay(3) + showDay(4) +
-                   showDay(5) + R"(
+    Played r = run(signedBefore("2026-02-26", {0}) + kOpenSignIn + showDay(2) + showDay(3) +
+                   showDay(4) + showDay(5) + R"(
 tap SignPanel/day4
 get int totalscore_Gun
 tap SignPanel/day2/buSignBtn
@@ -132,7 +132,7 @@ get int totalscore_Gun
 }
 
 TEST_F(DailySignInTest, AFailedVideoSignsNothing) {
-    Played r = run(signedBefore("2026-02-27", {0}) + kOpen + R"(
+    Played r = run(signedBefore("2026-02-27", {0}) + kOpenSignIn + R"(
 tap SignPanel/day2/buSignBtn
 wait 1
 get int totalscore_Gun
@@ -152,14 +152,15 @@ get int CheckInRecord1
 // The seventh day pays 5000; past it no day is current, and only missed days
 // can still be signed.
 TEST_F(DailySignInTest, TheSeventhDayAndAfterTheCycle) {
-    Played seventh = run(signedBefore("2026-02-23", {0, 1, 2, 3, 4, 5}) + kOpen + showDay(7) +
+    Played seventh = run(signedBefore("2026-02-23", {0, 1, 2, 3, 4, 5}) + kOpenSignIn + showDay(7) +
                          "tap SignPanel/day1\nget int totalscore_Gun\n" + showDay(7));
     ASSERT_EQ(seventh.status, 0) << seventh.err;
     EXPECT_EQ(look(seventh, 0), "today");
     EXPECT_EQ(seventh.value(0), 5000);
     EXPECT_EQ(look(seventh, 3), "signed");
 
-    Played after = run(signedBefore("2026-02-21", {0, 2}) + kOpen + showDay(2) + showDay(7) + R"(
+    Played after =
+        run(signedBefore("2026-02-21", {0, 2}) + kOpenSignIn + showDay(2) + showDay(7) + R"(
 tap SignPanel/day7
 get int totalscore_Gun
 get int checkDayCount
@@ -180,7 +181,7 @@ get int totalscore_Gun
 // A clock moved back across midnight makes no day current: signing only says
 // that today is signed, and pays nothing; the real next day is signed as usual.
 TEST_F(DailySignInTest, AClockMovedBackAcrossMidnight) {
-    Played r = run(signedBefore("2026-03-01", {0}, 200) + kOpen + R"(
+    Played r = run(signedBefore("2026-03-01", {0}, 200) + kOpenSignIn + R"(
 clock "2026-02-28 23:50:00"
 )" + kReopen + showDay(1) +
                        showDay(2) + R"(
@@ -200,7 +201,7 @@ clock "2026-03-02 00:10:00"
 
 // A day from outside the template that is no day does nothing.
 TEST_F(DailySignInTest, ADayThatIsNoDayDoesNothing) {
-    Played r = run(signedBefore("2026-02-27", {0}) + kOpen + R"(
+    Played r = run(signedBefore("2026-02-27", {0}) + kOpenSignIn + R"(
 call SignPanel Sign 1e30
 call SignPanel BuSign -2147483648
 call SignPanel BuSign 8
@@ -217,8 +218,8 @@ get int checkDayCount
 
 // In Chinese; and a day's button clicks as the others do.
 TEST_F(DailySignInTest, AlertsInChinese) {
-    Played r = run(returningPlayer() + kOpen + "wait 0.2\ntap SignPanel/day1\nfind AudioSource\n" +
-                       "tap SignPanel/day1\n",
+    Played r = run(returningPlayer() + kOpenSignIn +
+                       "wait 0.2\ntap SignPanel/day1\nfind AudioSource\n" + "tap SignPanel/day1\n",
                    {"--lang", "zh"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.ofType("found").at(0)["paths"], Json({"BKMusic", "SoundTempObj"}));

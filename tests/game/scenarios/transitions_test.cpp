@@ -9,12 +9,6 @@ namespace {
 // that come twice or late, results that come while leaving, panels and
 // controls across a restart, and answers that come after their mission.
 
-// A returning player with this much brawn and unlocked levels, the last grant at `stamp`.
-std::string returning(int brawn, int levels, const std::string& stamp = "2026-03-01 12:00:00") {
-    return "set int FirstForestValue 1\nset int CanTutorial 1\nset int Brawns " +
-           std::to_string(brawn) + "\nset int ForestLevels " + std::to_string(levels) +
-           "\nset string BrawnsTime \"" + stamp + "\"\n";
-}
 const std::string kOpenMap = "wait 2\ntap MainPanel/playBtn\nwait 1\n";
 // In mission `level` (1..10), its in-game panel up, about 1.5 s after it loaded.
 std::string intoMission(int level) {
