@@ -340,6 +340,9 @@ void Driver::settle(const Args&) {
         world().web().waitIdle(std::chrono::milliseconds(50));
         tick(kFrame);
     }
+    // An answer that came within the frame that asked for it wakes its routine only on
+    // the next one.
+    tick(kFrame);
 }
 
 // A notification as the push service hands it over: opened by the player from
