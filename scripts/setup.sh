@@ -24,7 +24,7 @@ packages=(
   build-essential cmake ninja-build pkg-config time ccache clang-format python3 git clang-14 lld
   libclang-rt-14-dev
   nlohmann-json3-dev libsimdjson-dev libglm-dev libsqlite3-dev libcurl4-openssl-dev libpng-dev libjpeg62-turbo-dev
-  zlib1g-dev libstb-dev libpugixml-dev
+  zlib1g-dev libstb-dev libpugixml-dev libsndfile1-dev
   libbullet-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libtweeny-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libfontconfig-dev libgl1-mesa-dri
   libegl-mesa0 libgles2 retroarch-dev retroarch xdotool

@@ -180,6 +180,7 @@ cm_status cm_game_advance(cm_game* game, double real_seconds) {
         while (real_seconds > 1e-9 && !game->endRequested) {
             double frame = std::min(kFrame, real_seconds);
             game->world().tick(frame);
+            game->voices.update(game->world());
             real_seconds -= frame;
         }
         return CM_OK;
@@ -187,6 +188,18 @@ cm_status cm_game_advance(cm_game* game, double real_seconds) {
     game->running = false;
     if (game->endRequested) cm_game_destroy(game);
     return status;
+}
+
+cm_status cm_game_audio(cm_game* game, int16_t* frames, int count, int rate) {
+    if (count < 0 || (count > 0 && !frames) || rate < CM_AUDIO_RATE_MIN || rate > CM_AUDIO_RATE_MAX)
+        return CM_BAD_ARGUMENT;
+    return onGame(game, "audio", [&] {
+        if (game->paused)
+            std::fill_n(frames, std::size_t(count) * 2, std::int16_t(0));
+        else
+            game->mixer.mix(frames, std::size_t(count), rate);
+        return CM_OK;
+    });
 }
 
 cm_status cm_game_call(cm_game* game, const char* object, const char* method, const char* text) {

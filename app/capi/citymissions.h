@@ -33,6 +33,8 @@
  * nothing, and citymissions-gl (pkg-config citymissions-gl) adds the pictures,
  * through OpenGL. Link the one you need.
  *
+ * Version 3 (CM_VERSION 3) adds the sound (cm_game_audio); the calls of
+ * version 2 are unchanged.
  * Version 2 (CM_VERSION 2) adds the pictures (cm_game_render_gl,
  * cm_game_render_rgba, cm_game_release_gl, CM_NO_RENDERER), the screen
  * objects' rectangles (cm_game_object_rect) and the warning
@@ -45,6 +47,7 @@
 #define CITYMISSIONS_H
 
 #include <stddef.h>
+#include <stdint.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -57,7 +60,7 @@ extern "C" {
 #endif
 
 /* The interface's version: raised whenever a call changes what it means. */
-#define CM_VERSION 2
+#define CM_VERSION 3
 
 /* The version of the library loaded, to compare with CM_VERSION. */
 CM_API int cm_version(void);
@@ -192,6 +195,22 @@ CM_API cm_status cm_game_release_gl(cm_game* game);
  * one not shown (inactive, or outside every canvas). */
 CM_API cm_status cm_game_object_rect(cm_game* game, const char* selector, float* x, float* y,
                                      float* width, float* height);
+
+/* The rates, in frames a second, that cm_game_audio mixes at. */
+#define CM_AUDIO_RATE_MIN 8000
+#define CM_AUDIO_RATE_MAX 192000
+
+/* The game's sound: writes the next `count` frames of what its sounds play
+ * (music, buttons, the results' jingles) into the host's buffer, interleaved
+ * stereo 16-bit PCM, left first, 2 * `count` samples, at `rate` frames a
+ * second (CM_AUDIO_RATE_MIN to CM_AUDIO_RATE_MAX). Each call moves the sound
+ * on by `count` frames: a host asks, after each cm_game_advance, for that
+ * time's worth of frames (1/60 s at 48000 is 800). Sounds started and ended
+ * within one advance are not heard. While paused (cm_game_pause) it writes
+ * silence and holds every sound where it is. The library keeps no pointer
+ * to `frames`; call it from the thread that uses the instance, like the
+ * others (an audio thread of the host copies from a buffer it fills). */
+CM_API cm_status cm_game_audio(cm_game* game, int16_t* frames, int count, int rate);
 
 /* Saves the store and ends the game. Inside a handler it ends the game when
  * the running call returns. */

@@ -10,6 +10,8 @@
 
 #include "app/capi/citymissions.h"
 #include "app/common/session.hpp"
+#include "app/sound/mixer.hpp"
+#include "app/sound/voices.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/finger.hpp"
 #include "engine/ui/ui_screen.hpp"
@@ -62,6 +64,8 @@ struct cm_game {
     std::unique_ptr<app::GameSession> session;
     std::unique_ptr<engine::Finger> finger;
     std::unique_ptr<capi::Pictures, capi::PicturesDeleter> pictures;
+    sound::Mixer mixer;  // the game's sounds, for cm_game_audio
+    sound::Voices voices{mixer};
     bool paused = false;
     // The handler may call back while the game runs a frame or ends: it gets no
     // frame inside a frame, and its destroy waits until the running call returns.

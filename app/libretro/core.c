@@ -30,7 +30,7 @@ static struct retro_hw_render_callback hardware;
 static int hardware_ready; /* the frontend's context is there */
 static uint32_t frame[kWidth * kHeight];
 static unsigned char rgba[kWidth * kHeight * 4];
-static int16_t silence[2 * kSampleRate / kFps];
+static int16_t sound[2 * kSampleRate / kFps];
 static int pointer_held;
 static int16_t held_keys[16];
 
@@ -247,9 +247,11 @@ RETRO_API void retro_run(void) {
     } else {
         draw_in_software();
     }
-    /* The game's sound stays with the desktop front end; the frontend gets its
-       time's worth of silence so that it keeps its pace. */
-    if (audio_batch) audio_batch(silence, kSampleRate / kFps);
+    /* The frame's time of sound; silence if the game cannot give it, so that the
+       frontend keeps its pace. */
+    if (cm_game_audio(game, sound, kSampleRate / kFps, kSampleRate) != CM_OK)
+        memset(sound, 0, sizeof sound);
+    if (audio_batch) audio_batch(sound, kSampleRate / kFps);
 }
 
 static void draw_in_software(void) {

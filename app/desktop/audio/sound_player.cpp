@@ -8,13 +8,16 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "app/sound/voices.hpp"
 #include "engine/audio/audio_events.hpp"
-#include "engine/audio/audio_source.hpp"
+#include "engine/log/log.hpp"
+#include "engine/resources/assets.hpp"
 #include "engine/world/world.hpp"
 
 namespace desktop {
@@ -56,32 +59,39 @@ int mixVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
-}  // namespace
-
-struct SoundPlayer::State {
-    struct Voice {
-        int channel = 0;
-        engine::Handle<engine::AudioSource> source;
-        float scale = 1;  // a one-shot's share of its source's volume
-        Chunk part;       // what plays when it started past the clip's beginning
-    };
-
+// SDL_mixer's channels, one a voice.
+class Channels final : public sound::VoiceOutput {
+public:
     bool device = false;
     int frequency = 0;
     Uint32 frameBytes = 0;
     int channels = 0;
     bool paused = false;
-    std::map<std::filesystem::path, Chunk> clips;  // null: the file would not load
-    std::unordered_map<std::uint64_t, Voice> voices;
+
+    bool start(const sound::Voice& voice, engine::Log& log) override;
+    void stop(std::uint64_t voice) override;
+    void setVolume(std::uint64_t voice, float volume) override;
+    bool playing(std::uint64_t voice) const override;
+    // The voices' chunks may point into the clips' samples: they go first.
+    void clear() {
+        voices.clear();
+        clips.clear();
+    }
+
+private:
+    struct Playing {
+        int channel = 0;
+        Chunk part;  // what plays when it started past the clip's beginning
+    };
 
     Mix_Chunk* clip(const engine::AudioClip& clip, engine::Log& log);
     int freeChannel();
-    void forgetFinished();
-    void start(const engine::AudioEvent& event, engine::World& world);
-    void stop(std::uint64_t voice);
+
+    std::map<std::filesystem::path, Chunk> clips;  // null: the file would not load
+    std::unordered_map<std::uint64_t, Playing> voices;
 };
 
-Mix_Chunk* SoundPlayer::State::clip(const engine::AudioClip& what, engine::Log& log) {
+Mix_Chunk* Channels::clip(const engine::AudioClip& what, engine::Log& log) {
     auto found = clips.find(what.file);
     if (found != clips.end()) return found->second.get();
     Chunk loaded(Mix_LoadWAV(what.file.c_str()));
@@ -91,7 +101,7 @@ Mix_Chunk* SoundPlayer::State::clip(const engine::AudioClip& what, engine::Log& 
     return clips.emplace(what.file, std::move(loaded)).first->second.get();
 }
 
-int SoundPlayer::State::freeChannel() {
+int Channels::freeChannel() {
     std::vector<bool> taken(std::size_t(channels), false);
     for (const auto& [id, voice] : voices) taken[std::size_t(voice.channel)] = true;
     auto free = std::find(taken.begin(), taken.end(), false);
@@ -101,43 +111,52 @@ int SoundPlayer::State::freeChannel() {
     return first;
 }
 
-// A voice whose sound ran out in the mixer gives its channel back even before
-// the game reports the stop.
-void SoundPlayer::State::forgetFinished() {
-    std::erase_if(voices, [](const auto& entry) { return !Mix_Playing(entry.second.channel); });
-}
+bool Channels::start(const sound::Voice& voice, engine::Log& log) {
+    Mix_Chunk* whole = clip(*voice.clip, log);
+    if (!whole || whole->alen == 0) return false;
 
-void SoundPlayer::State::start(const engine::AudioEvent& event, engine::World& world) {
-    if (!event.clip) return;
-    Mix_Chunk* whole = clip(*event.clip, world.log());
-    if (!whole || whole->alen == 0) return;
-
-    auto skip = Uint32(std::max(0.0, std::floor(event.offset * frequency))) * frameBytes;
+    auto skip = Uint32(std::max(0.0, std::floor(voice.offset * frequency))) * frameBytes;
     if (skip >= whole->alen) {
-        if (!event.loop) return;  // started at its end: nothing left to hear
+        if (!voice.loop) return false;  // started at its end: nothing left to hear
         skip %= whole->alen;
     }
     Chunk part;
-    if (skip > 0) part = event.loop ? rotatedFrom(*whole, skip) : tailOf(*whole, skip);
+    if (skip > 0) part = voice.loop ? rotatedFrom(*whole, skip) : tailOf(*whole, skip);
 
-    const engine::AudioSource* source = event.source.get();
     int channel = freeChannel();
-    if (Mix_PlayChannel(channel, part ? part.get() : whole, event.loop ? -1 : 0) < 0) {
-        world.log().warning("cannot play \"" + event.clip->path + "\": " + Mix_GetError());
-        return;
+    if (Mix_PlayChannel(channel, part ? part.get() : whole, voice.loop ? -1 : 0) < 0) {
+        log.warning("cannot play \"" + voice.clip->path + "\": " + Mix_GetError());
+        return false;
     }
-    Mix_Volume(channel,
-               mixVolume(source ? source->effectiveVolume(event.volumeScale) : event.volume));
+    Mix_Volume(channel, mixVolume(voice.volume));
     if (paused) Mix_Pause(channel);
-    voices[event.voice] = Voice{channel, event.source, event.volumeScale, std::move(part)};
+    voices[voice.id] = Playing{channel, std::move(part)};
+    return true;
 }
 
-void SoundPlayer::State::stop(std::uint64_t voice) {
+void Channels::stop(std::uint64_t voice) {
     auto found = voices.find(voice);
     if (found == voices.end()) return;
     Mix_HaltChannel(found->second.channel);
     voices.erase(found);
 }
+
+void Channels::setVolume(std::uint64_t voice, float volume) {
+    auto found = voices.find(voice);
+    if (found != voices.end()) Mix_Volume(found->second.channel, mixVolume(volume));
+}
+
+bool Channels::playing(std::uint64_t voice) const {
+    auto found = voices.find(voice);
+    return found != voices.end() && Mix_Playing(found->second.channel);
+}
+
+}  // namespace
+
+struct SoundPlayer::State {
+    Channels output;
+    sound::Voices voices{output};
+};
 
 SoundPlayer::SoundPlayer() : state_(std::make_unique<State>()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
@@ -147,44 +166,34 @@ SoundPlayer::SoundPlayer() : state_(std::make_unique<State>()) {
     }
     Uint16 format = 0;
     int outputs = 0;
-    Mix_QuerySpec(&state_->frequency, &format, &outputs);
-    state_->frameBytes = Uint32(SDL_AUDIO_BITSIZE(format) / 8 * outputs);
-    state_->channels = Mix_AllocateChannels(kChannels);
-    state_->device = true;
+    Mix_QuerySpec(&state_->output.frequency, &format, &outputs);
+    state_->output.frameBytes = Uint32(SDL_AUDIO_BITSIZE(format) / 8 * outputs);
+    state_->output.channels = Mix_AllocateChannels(kChannels);
+    state_->output.device = true;
 }
 
 SoundPlayer::~SoundPlayer() {
-    if (!state_->device) return;
+    if (!state_->output.device) return;
     Mix_HaltChannel(-1);
-    // The voices' chunks may point into the clips' samples: they go first.
-    state_->voices.clear();
-    state_->clips.clear();
+    state_->output.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SoundPlayer::hasDevice() const {
-    return state_->device;
+    return state_->output.device;
 }
 
 void SoundPlayer::update(engine::World& world) {
-    auto events = world.service<engine::AudioEvents>().take();
-    if (!state_->device) return;
-    state_->forgetFinished();
-    for (const auto& event : events) {
-        if (event.kind == engine::AudioEvent::Kind::Started)
-            state_->start(event, world);
-        else
-            state_->stop(event.voice);
-    }
-    for (const auto& [id, voice] : state_->voices)
-        if (const engine::AudioSource* source = voice.source.get())
-            Mix_Volume(voice.channel, mixVolume(source->effectiveVolume(voice.scale)));
+    if (state_->output.device)
+        state_->voices.update(world);
+    else
+        world.service<engine::AudioEvents>().take();
 }
 
 void SoundPlayer::setPaused(bool paused) {
-    state_->paused = paused;
-    if (!state_->device) return;
+    state_->output.paused = paused;
+    if (!state_->output.device) return;
     if (paused)
         Mix_Pause(-1);
     else

@@ -248,6 +248,47 @@ static void read_only_store(const char* data, const char* content) {
     CHECK(cm_game_destroy(game) == CM_OK);
 }
 
+/* The loudest sample of `count` stereo frames. */
+static int peak(const int16_t* frames, int count) {
+    int loudest = 0;
+    for (int i = 0; i < 2 * count; ++i) {
+        int level = abs(frames[i]);
+        if (level > loudest) loudest = level;
+    }
+    return loudest;
+}
+
+/* The menu's music comes out of the game's sound, and a paused game is silent. */
+static void sound(const char* data, const char* content) {
+    enum { kRate = 48000, kCount = kRate / 2 };
+    static int16_t frames[2 * kCount];
+    cm_game* game = cm_game_create_with_content(data, content);
+    CHECK(game != NULL);
+    if (!game) return;
+    frames[0] = 1;
+    CHECK(cm_game_audio(game, frames, kCount, kRate) == CM_OK);
+    CHECK(peak(frames, kCount) == 0); /* nothing plays before the first frame */
+
+    cm_game_advance(game, 2.0);
+    CHECK(cm_game_audio(game, frames, kCount, kRate) == CM_OK);
+    CHECK(peak(frames, kCount) > 1000);
+    cm_game_pause(game);
+    CHECK(cm_game_audio(game, frames, kCount, kRate) == CM_OK);
+    CHECK(peak(frames, kCount) == 0);
+    cm_game_resume(game);
+    cm_game_advance(game, 1.0 / 60);
+    CHECK(cm_game_audio(game, frames, kCount, 22050) == CM_OK);
+    CHECK(peak(frames, kCount) > 1000);
+
+    CHECK(cm_game_audio(NULL, frames, kCount, kRate) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_audio(game, NULL, 1, kRate) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_audio(game, frames, -1, kRate) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_audio(game, frames, kCount, CM_AUDIO_RATE_MIN - 1) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_audio(game, frames, kCount, CM_AUDIO_RATE_MAX + 1) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_audio(game, NULL, 0, kRate) == CM_OK);
+    CHECK(cm_game_destroy(game) == CM_OK);
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         fprintf(stderr, "usage: %s FIXTURE_CONTENT_DIR GAME_CONTENT_DIR\n", argv[0]);
@@ -270,6 +311,7 @@ int main(int argc, char** argv) {
     play_by_pointer(data, argv[2]);
     bad_arguments(data, argv[2]);
     read_only_store(data, argv[2]);
+    sound(data, argv[2]);
 
     nftw(data, remove_entry, 8, FTW_DEPTH | FTW_PHYS);
     if (failures) fprintf(stderr, "%d checks failed\n", failures);

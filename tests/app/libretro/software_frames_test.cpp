@@ -1,10 +1,13 @@
 // The core in a frontend that offers no OpenGL context: frames come as a
-// software framebuffer, the pointer reaches the game, and a reset starts over.
+// software framebuffer with each frame's sound, the pointer reaches the game, and a
+// reset starts over.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -23,6 +26,8 @@ struct Frontend {
     int frames = 0;
     bool pressed = false;
     int16_t x = 0, y = 0;
+    std::size_t soundFrames = 0;
+    int loudest = 0;  // the loudest sample heard
 };
 Frontend* frontend;
 
@@ -51,7 +56,10 @@ void video(const void* data, unsigned width, unsigned height, size_t pitch) {
     ++frontend->frames;
 }
 
-size_t audio(const int16_t*, size_t frames) {
+size_t audio(const int16_t* samples, size_t frames) {
+    frontend->soundFrames += frames;
+    for (std::size_t i = 0; i < frames * 2; ++i)
+        frontend->loudest = std::max(frontend->loudest, std::abs(int(samples[i])));
     return frames;
 }
 void poll() {}
@@ -92,6 +100,8 @@ TEST(SoftwareFrames, TheMenuShowsTapsReachItAndAResetStartsOver) {
     EXPECT_EQ(front.frames, 120);
     EXPECT_EQ(front.width, 1280u);
     EXPECT_GT(colours(), 50u);
+    EXPECT_EQ(front.soundFrames, 120u * 48000 / 60);  // two seconds at the core's rate
+    EXPECT_GT(front.loudest, 1000);                   // the menu's music
     const std::vector<std::uint32_t> menu = front.frame;
 
     // PLAY, in the middle of the picture a little below, opens the level map.

@@ -13,34 +13,12 @@
 #include "engine/log/log.hpp"
 #include "engine/world/world.hpp"
 #include "support/temp_folder.hpp"
+#include "support/test_wav.hpp"
 
 using namespace engine;
 using desktop::SoundPlayer;
 
 namespace {
-
-// A mono 16-bit PCM file of a rising ramp, so any two points of it differ.
-std::string rampWav(int rate, double seconds) {
-    auto frames = std::uint32_t(rate * seconds);
-    std::string out;
-    auto put = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xff));
-    };
-    out += "RIFF";
-    put(36 + frames * 2, 4);
-    out += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);  // PCM
-    put(1, 2);  // mono
-    put(std::uint32_t(rate), 4);
-    put(std::uint32_t(rate) * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    out += "data";
-    put(frames * 2, 4);
-    for (std::uint32_t i = 0; i < frames; ++i) put(i % 30000, 2);
-    return out;
-}
 
 int volumeOf(int channel) {
     return Mix_Volume(channel, -1);
@@ -51,8 +29,8 @@ protected:
     static constexpr double kSeconds = 2;
 
     SoundPlayerTest() {
-        support::writeFile(folder.path() / "ramp.wav", rampWav(22050, kSeconds));
-        support::writeFile(folder.path() / "short.wav", rampWav(22050, 0.5));
+        support::writeFile(folder.path() / "ramp.wav", support::rampWav(22050, kSeconds));
+        support::writeFile(folder.path() / "short.wav", support::rampWav(22050, 0.5));
     }
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
@@ -245,7 +223,7 @@ TEST(SoundPlayerWithoutDevice, DrainsEventsAndPlaysNothing) {
     EXPECT_FALSE(player.hasDevice());
 
     support::TempFolder folder;
-    support::writeFile(folder.path() / "ramp.wav", rampWav(22050, 1));
+    support::writeFile(folder.path() / "ramp.wav", support::rampWav(22050, 1));
     AudioClip ramp{"Sounds/Ramp", 1, folder.path() / "ramp.wav"};
     World world;
     auto* s = world.createObject("speaker")->addComponent<AudioSource>();
