@@ -1,8 +1,11 @@
 // The C interface as a host drives it: calls with any texts, input, reads and time
 // passing. A line "+" advances a tenth of a second; "@<TAB>what<TAB>argument" is a host
 // action (down/move/up "X Y", key/keyup NAME, axis "NAME VALUE", size "W H", pause,
-// resume, scene, panels, value KEY, rect SELECTOR); any other line is a call (see
-// fuzz_support.hpp).
+// resume, scene, panels, value KEY, rect SELECTOR, audio "COUNT RATE"); any other line is a call
+// (see fuzz_support.hpp).
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +51,15 @@ void hostAction(cm_game* g, const std::string& what, const std::string& argument
     if (what == "panels") cm_game_panels(g, buffer.data(), buffer.size(), &length);
     if (what == "value")
         cm_game_stored_value(g, argument.c_str(), buffer.data(), buffer.size(), &length);
+    if (what == "audio") {
+        // The count and rate come from the argument, the frames fit the count.
+        auto whole = [](float v, float top) {
+            return std::isfinite(v) ? int(std::clamp(v, -1.f, top)) : 0;
+        };
+        int count = whole(x, 4096), rate = whole(y, 400000);
+        std::vector<std::int16_t> frames(std::size_t(std::max(count, 0)) * 2);
+        cm_game_audio(g, frames.empty() ? nullptr : frames.data(), count, rate);
+    }
     if (what == "rect") {
         float width = 0, height = 0;
         cm_game_object_rect(g, argument.c_str(), &x, &y, &width, &height);

@@ -63,4 +63,22 @@ TEST(HostPage, ListsEveryCallbackOfTheReceiver) {
     EXPECT_EQ(firstColumn(page, "Callbacks a host may make"), inCode);
 }
 
+// The page states the rates the header takes.
+TEST(HostPage, GivesTheSoundRatesOfTheHeader) {
+    std::string header = fileText(CITYMISSIONS_SOURCE "/app/capi/citymissions.h");
+    std::smatch low, high;
+    static const std::regex min(R"(#define CM_AUDIO_RATE_MIN (\d+))"),
+        max(R"(#define CM_AUDIO_RATE_MAX (\d+))");
+    ASSERT_TRUE(std::regex_search(header, low, min));
+    ASSERT_TRUE(std::regex_search(header, high, max));
+
+    std::string page = fileText(CITYMISSIONS_SOURCE "/docs/host.md");
+    std::size_t start = page.find("\n## Sound\n");
+    ASSERT_NE(start, std::string::npos);
+    std::string section = page.substr(start, page.find("\n## ", start + 1) - start);
+    EXPECT_NE(section.find("`cm_game_audio(game, frames, count, rate)`"), std::string::npos);
+    EXPECT_NE(section.find("(" + low[1].str() + " to " + high[1].str() + ";"), std::string::npos)
+        << section;
+}
+
 }  // namespace
