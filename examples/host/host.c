@@ -1,16 +1,18 @@
 /* An example host of City Missions in C, the way a phone app embeds the game:
  * it feeds the game real time and the player's taps, answers the game's
- * messages as docs/host.md says, and shows its frames (here: saves one as a
- * PNG). It plays by pointer input alone, tapping the middle of the controls
- * whose rectangles it asks the game for.
+ * messages as docs/host.md says, shows its frames (here: saves one as a
+ * PNG) and plays their sound (here: writes it to a WAV file, if asked). It
+ * plays by pointer input alone, tapping the middle of the controls whose
+ * rectangles it asks the game for.
  *
- *   host SAVE_FOLDER PICTURE.png [CONTENT_FOLDER]
+ *   host SAVE_FOLDER PICTURE.png [CONTENT_FOLDER [SOUND.wav]]
  *
  * Without CONTENT_FOLDER the library's default content is used (the installed
  * one, once installed). It goes through the first lesson when it shows (at a
- * first start) and wins mission 1; exit status 0 when it won and the picture (of
- * the win) is written. */
+ * first start) and wins mission 1; exit status 0 when it won, the picture (of
+ * the win) is written and the game was heard. */
 #include <math.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -22,11 +24,40 @@
 
 enum { kWidth = 1280, kHeight = 720 };
 static const double kFrame = 1.0 / 30; /* the host's display runs at 30 frames a second */
+enum { kRate = 48000, kSoundFrames = kRate / 30 }; /* a display frame's sound */
 
 struct host {
     cm_game* game;
-    int videos; /* rewarded videos "watched" */
+    int videos;  /* rewarded videos "watched" */
+    FILE* sound; /* the WAV file the sound goes to, or NULL */
+    long heard;  /* frames of sound taken */
+    int loudest; /* the loudest sample of them */
 };
+
+/* A 16-bit stereo WAV header for `frames` frames. */
+static void write_wav_header(FILE* file, long frames) {
+    uint32_t bytes = (uint32_t)frames * 4;
+    uint32_t fields[] = {36 + bytes, 16, 1 | 2u << 16, kRate, kRate * 4, 4 | 16u << 16, bytes};
+    fwrite("RIFF", 1, 4, file);
+    fwrite(&fields[0], 4, 1, file);
+    fwrite("WAVEfmt ", 1, 8, file);
+    fwrite(&fields[1], 4, 5, file);
+    fwrite("data", 1, 4, file);
+    fwrite(&fields[6], 4, 1, file);
+}
+
+/* One display frame: the game's time, then that time's sound, as a host plays it. */
+static void step(struct host* host) {
+    static int16_t frames[2 * kSoundFrames];
+    cm_game_advance(host->game, kFrame);
+    if (cm_game_audio(host->game, frames, kSoundFrames, kRate) != CM_OK) return;
+    for (int i = 0; i < 2 * kSoundFrames; ++i) {
+        int level = abs(frames[i]);
+        if (level > host->loudest) host->loudest = level;
+    }
+    host->heard += kSoundFrames;
+    if (host->sound) fwrite(frames, sizeof frames, 1, host->sound); /* a little-endian host */
+}
 
 static void on_log(void* user, cm_log_level level, const char* text) {
     (void)user;
@@ -49,8 +80,7 @@ static void on_message(void* user, const char* name, const char* parameter) {
 }
 
 static void run(struct host* host, double seconds) {
-    for (int frame = 0; frame < (int)(seconds / kFrame); ++frame)
-        cm_game_advance(host->game, kFrame);
+    for (int frame = 0; frame < (int)(seconds / kFrame); ++frame) step(host);
 }
 
 struct point {
@@ -74,7 +104,7 @@ static int shows(struct host* host, const char* selector) {
 static int wait_for(struct host* host, const char* selector, double seconds) {
     for (double t = 0; t <= seconds; t += kFrame) {
         if (shows(host, selector)) return 1;
-        cm_game_advance(host->game, kFrame);
+        step(host);
     }
     fprintf(stderr, "host: %s did not show in %.0f s\n", selector, seconds);
     return 0;
@@ -87,7 +117,7 @@ static void hold(struct host* host, const char* selector, double seconds) {
     cm_game_pointer_down(host->game, at.x, at.y);
     run(host, seconds);
     cm_game_pointer_up(host->game, at.x, at.y);
-    cm_game_advance(host->game, kFrame);
+    step(host);
 }
 
 /* Waits up to `seconds` for the control to show, then taps its middle. */
@@ -226,8 +256,9 @@ static int save_frame(cm_game* game, const char* file) {
 }
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 4) {
-        fprintf(stderr, "usage: %s SAVE_FOLDER PICTURE.png [CONTENT_FOLDER]\n", argv[0]);
+    if (argc < 3 || argc > 5) {
+        fprintf(stderr, "usage: %s SAVE_FOLDER PICTURE.png [CONTENT_FOLDER [SOUND.wav]]\n",
+                argv[0]);
         return 2;
     }
     if (cm_version() != CM_VERSION) {
@@ -235,8 +266,13 @@ int main(int argc, char** argv) {
                 cm_version());
         return 1;
     }
-    struct host host = {NULL, 0};
-    cm_status opened = cm_game_open(argv[1], argc == 4 ? argv[3] : NULL, on_log, NULL, &host.game);
+    struct host host = {NULL, 0, NULL, 0, 0};
+    if (argc == 5 && !(host.sound = fopen(argv[4], "wb"))) {
+        fprintf(stderr, "host: cannot write %s\n", argv[4]);
+        return 1;
+    }
+    if (host.sound) write_wav_header(host.sound, 0);
+    cm_status opened = cm_game_open(argv[1], argc >= 4 ? argv[3] : NULL, on_log, NULL, &host.game);
     if (!host.game) return 1;
     if (opened == CM_STORE_READ_ONLY) printf("host: this game keeps no progress\n");
     cm_game_set_message_handler(host.game, on_message, &host);
@@ -251,9 +287,14 @@ int main(int argc, char** argv) {
     cm_game_scene(host.game, scene, sizeof scene, NULL);
     cm_game_panels(host.game, panels, sizeof panels, NULL);
     int won = played && strcmp(scene, "Level1") == 0 && has_line(panels, "WinPanel");
-    printf("host: scene %s, mission 1 %s, %d videos watched\n", scene, won ? "won" : "not won",
-           host.videos);
+    printf("host: scene %s, mission 1 %s, %d videos watched, %.1f s of sound, loudest %d\n", scene,
+           won ? "won" : "not won", host.videos, (double)host.heard / kRate, host.loudest);
     int saved = save_frame(host.game, argv[2]);
     cm_game_destroy(host.game);
-    return won && saved ? 0 : 1;
+    if (host.sound) {
+        rewind(host.sound);
+        write_wav_header(host.sound, host.heard);
+        saved = fclose(host.sound) == 0 && saved;
+    }
+    return won && saved && host.loudest > 0 ? 0 : 1;
 }
