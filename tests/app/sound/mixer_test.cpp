@@ -9,6 +9,7 @@
 #include "app/sound/voices.hpp"
 #include "engine/audio/audio_components.hpp"
 #include "engine/world/world.hpp"
+#include "support/speaker.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_wav.hpp"
 
@@ -29,11 +30,7 @@ protected:
     }
 
     AudioSource& source(const AudioClip* clip, float volume = 1) {
-        auto* s = world.createObject("speaker")->addComponent<AudioSource>();
-        s->playOnAwake = false;
-        s->clip = clip;
-        s->volume = volume;
-        return *s;
+        return support::speaker(world, clip, volume);
     }
     // The next `count` frames at `rate`, after the world's latest events.
     std::vector<std::int16_t> heard(std::size_t count, int rate = kClipRate) {

@@ -12,6 +12,7 @@
 #include "engine/audio/audio_components.hpp"
 #include "engine/log/log.hpp"
 #include "engine/world/world.hpp"
+#include "support/speaker.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_wav.hpp"
 
@@ -37,11 +38,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(player.hasDevice()); }
 
     AudioSource& source(const AudioClip* clip, float volume = 1) {
-        auto* s = world.createObject("speaker")->addComponent<AudioSource>();
-        s->playOnAwake = false;
-        s->clip = clip;
-        s->volume = volume;
-        return *s;
+        return support::speaker(world, clip, volume);
     }
     void seconds(double s) {
         for (int i = 0; i < int(s * 4); ++i) world.tick(0.25);
