@@ -38,8 +38,8 @@ float AudioSource::effectiveVolume(float volumeScale) const {
            tree().service<AudioMixer>().listenerVolume();
 }
 
-AudioSource::Voice AudioSource::start(const AudioClip* what, float volumeScale, bool loops,
-                                      double offset) {
+AudioSource::Voice AudioSource::startVoice(const AudioClip* what, float volumeScale, bool loops,
+                                           double offset) {
     auto& events = tree().service<AudioEvents>();
     Voice voice{events.newVoice(), what, now() - offset};
     events.push({AudioEvent::Kind::Started, voice.id, this, what, effectiveVolume(volumeScale),
@@ -65,7 +65,7 @@ void AudioSource::play() {
     playing_.reset();
     paused_.reset();
     if (!clip) return;
-    playing_ = start(clip, 1, loop, 0);
+    playing_ = startVoice(clip, 1, loop, 0);
 }
 
 void AudioSource::stop() {
@@ -85,13 +85,13 @@ void AudioSource::pause() {
 
 void AudioSource::unPause() {
     if (!paused_) return;
-    playing_ = start(paused_->clip, 1, loop, paused_->at);
+    playing_ = startVoice(paused_->clip, 1, loop, paused_->at);
     paused_.reset();
 }
 
 void AudioSource::playOneShot(const AudioClip* oneShot, float volumeScale) {
     if (!oneShot || !mayPlay()) return;
-    oneShots_.push_back(start(oneShot, volumeScale, false, 0));
+    oneShots_.push_back(startVoice(oneShot, volumeScale, false, 0));
 }
 
 bool AudioSource::isPlaying() const {

@@ -53,7 +53,7 @@ private:
     bool mayPlay() const;  // only while active, enabled and not being destroyed
     double now() const;
     bool ended(const Voice& voice, bool loops) const;
-    Voice start(const AudioClip* what, float volumeScale, bool loops, double offset);
+    Voice startVoice(const AudioClip* what, float volumeScale, bool loops, double offset);
     void finish(const Voice& voice);
 
     struct Paused {
