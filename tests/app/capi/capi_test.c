@@ -190,6 +190,40 @@ static void play_by_pointer(const char* data, const char* content) {
     CHECK(cm_game_destroy(game) == CM_OK);
 }
 
+/* While the level map pops in, its rectangles are where its controls show: a tap at the
+   close button's centre, read mid-pop, lands on it. */
+static void rect_while_popping(const char* data, const char* content) {
+    cm_game* game = NULL;
+    CHECK(cm_game_open(data, content, NULL, NULL, &game) == CM_OK);
+    if (!game) return;
+    CHECK(cm_game_set_screen_size(game, 1280, 720) == CM_OK);
+    cm_game_advance(game, 2.0);
+    CHECK(cm_game_pointer_down(game, 640, 410) == CM_OK); /* PLAY */
+    CHECK(cm_game_pointer_up(game, 640, 410) == CM_OK);
+    for (int frame = 0; frame < 4; ++frame) cm_game_advance(game, 1.0 / 60);
+
+    float x, y, w, h, restX, restY, restW, restH;
+    CHECK(cm_game_object_rect(game, "LevelPanel/CloseBtn", &x, &y, &w, &h) == CM_OK);
+    char text[256];
+    CHECK(cm_game_panels(game, text, sizeof text, NULL) == CM_OK);
+    CHECK(has_line(text, "LevelPanel"));
+    CHECK(cm_game_pointer_down(game, x + w / 2, y + h / 2) == CM_OK);
+    CHECK(cm_game_pointer_up(game, x + w / 2, y + h / 2) == CM_OK);
+    cm_game_advance(game, 1.0);
+    CHECK(cm_game_panels(game, text, sizeof text, NULL) == CM_OK);
+    CHECK(!has_line(text, "LevelPanel"));
+
+    /* At rest the button is smaller and elsewhere: the first rect was the popping one. */
+    CHECK(cm_game_pointer_down(game, 640, 410) == CM_OK);
+    CHECK(cm_game_pointer_up(game, 640, 410) == CM_OK);
+    cm_game_advance(game, 1.0);
+    CHECK(cm_game_object_rect(game, "LevelPanel/CloseBtn", &restX, &restY, &restW, &restH) ==
+          CM_OK);
+    CHECK(w > restW * 1.1f && h > restH * 1.1f);
+    CHECK(x + w / 2 > restX + restW / 2 + 10);
+    CHECK(cm_game_destroy(game) == CM_OK);
+}
+
 /* Every bad argument is a status, and changes nothing. */
 static void bad_arguments(const char* data, const char* content) {
     char text[16];
@@ -309,6 +343,7 @@ int main(int argc, char** argv) {
     end_from_handler(data, argv[1]);
     video_round_trip(data, argv[1]); /* a second game in the same process starts afresh */
     play_by_pointer(data, argv[2]);
+    rect_while_popping(data, argv[2]);
     bad_arguments(data, argv[2]);
     read_only_store(data, argv[2]);
     sound(data, argv[2]);
