@@ -67,7 +67,9 @@ UiRect layoutRect(const UiRect& parent, const RectTransform& rect) {
     return {min, max};
 }
 
-std::optional<UiRect> canvasRect(const GameObject& object) {
+namespace {
+
+std::optional<Frame> frameOf(const GameObject& object) {
     const Canvas* canvas = rootCanvasOf(object);
     if (!canvas) return std::nullopt;
     std::vector<const GameObject*> chain;
@@ -75,7 +77,21 @@ std::optional<UiRect> canvasRect(const GameObject& object) {
         chain.push_back(o);
     Frame frame = canvasFrame(*canvas);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) frame = childFrame(frame, **it);
-    return frame.toCanvas(frame.local);
+    return frame;
+}
+
+}  // namespace
+
+std::optional<UiRect> canvasRect(const GameObject& object) {
+    auto frame = frameOf(object);
+    if (!frame) return std::nullopt;
+    return frame->toCanvas(frame->local);
+}
+
+std::optional<glm::vec2> restSize(const GameObject& object) {
+    auto frame = frameOf(object);
+    if (!frame) return std::nullopt;
+    return frame->local.size();
 }
 
 UiRect clipped(const UiRect& rect, const std::optional<UiRect>& clip) {

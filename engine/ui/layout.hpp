@@ -34,6 +34,9 @@ UiRect layoutRect(const UiRect& parent, const RectTransform& rect);
 // An object without a RectTransform takes its parent's box.
 std::optional<UiRect> canvasRect(const GameObject& object);  // reference pixels
 std::optional<UiRect> screenRect(const GameObject& object);  // screen pixels
+// The size of an object's box as it lays out, before its own scale and its parents'
+// (a panel's pop): the pixels its children lay out in. Nothing outside a canvas.
+std::optional<glm::vec2> restSize(const GameObject& object);
 
 // One object met walking a canvas.
 struct UiNode {

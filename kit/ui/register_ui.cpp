@@ -2,12 +2,13 @@
 
 #include "engine/core/class_info.hpp"
 #include "kit/ui/active_switch.hpp"
+#include "kit/ui/fit_grid.hpp"
 #include "kit/ui/scroll_view.hpp"
 
 namespace kit {
 
 void registerUiComponents() {
-    engine::registerComponents<ActiveSwitch, ScrollView>();
+    engine::registerComponents<ActiveSwitch, FitGrid, ScrollView>();
 }
 
 }  // namespace kit
