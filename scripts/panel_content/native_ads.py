@@ -13,6 +13,7 @@ from panel_content.widgets import BLUE, CARD, INK, at, text
 
 CARD_SIZE = [560, 330]
 MEDIA = [300, 170]
+GUTTER = 16  # between a picture and the words beside it: a glyph's overhang stays clear
 CLOSE_ICON = [0.25, 0.27, 0.33, 1]
 ORDER_CARD, ORDER_ICON = 30, 29  # over the panels and the shared canvas
 
@@ -94,22 +95,27 @@ def native_card():
         "AdBtnText": base + "AdBtn/AdBtnText",
     }
     target = "ADCanvasInfo"
-    media_at = [-CARD_SIZE[0] / 2 + 20 + MEDIA[0] / 2, 10]
+    margin = 20
+    media_at = [-CARD_SIZE[0] / 2 + margin + MEDIA[0] / 2, 10]
     groups = media_groups("", target, MEDIA)
     for group in groups:
         group["rect"]["position"] = media_at
-    texts = clickable("AdTextGroup", at([140, 40], [190, 190]),
+    # The words and the action button share the column right of the picture.
+    column_left = media_at[0] + MEDIA[0] / 2 + GUTTER
+    column = [CARD_SIZE[0] / 2 - margin - column_left, 190]
+    column_x = column_left + column[0] / 2
+    texts = clickable("AdTextGroup", at([column_x, 40], column),
                       comp("Image", color=[0, 0, 0, 0]), method="clickNativeTextGroup",
                       target=target, children=[
                           obj("AdTitle", *text("", 24, INK, alignment=0),
-                              rect=at([0, 30], [190, 130])),
+                              rect=at([0, 30], [column[0], 130])),
                           obj("AdSourceText", *text("", 18, [0.35, 0.38, 0.45, 1], alignment=6),
-                              rect=at([0, -75], [190, 40])),
+                              rect=at([0, -75], [column[0], 40])),
                       ])
     action = obj("AdBtn", comp("Image", color=BLUE, sprite="Pictures/Button"),
                  comp("Button", onClick=[call("clickNativeBtn", target=target),
                                          call("onNativeDownload", target=target)]),
-                 rect=at([150, -115], [210, 56]),
+                 rect=at([column_x, -115], [column[0], 56]),
                  children=[obj("AdBtnText", *text("", 24), rect=FULL)])
     card = obj("card", image(CARD), rect=at([0, 0], CARD_SIZE), children=[
         *groups, texts, action, ad_badge(),
@@ -142,20 +148,22 @@ def icon_card():
         "Icon_miniAdCloseIcon": mini + "Icon_miniAdCloseBtn/Icon_miniAdCloseIcon",
     }
     target = "ADCanvasIconInfo"
-    picture = [110, 110]
+    size, picture, margin = [300, 126], [110, 110], 8
     groups = media_groups("Icon_", target, picture)
     for group in groups:
-        group["rect"]["position"] = [-150 + 8 + picture[0] / 2, 0]
-    texts = clickable("Icon_AdTextGroup", at([60, 0], [170, 110]),
+        group["rect"]["position"] = [-size[0] / 2 + margin + picture[0] / 2, 0]
+    column_left = -size[0] / 2 + margin + picture[0] + GUTTER
+    column = size[0] / 2 - margin - column_left
+    texts = clickable("Icon_AdTextGroup", at([column_left + column / 2, 0], [column, 110]),
                       comp("Image", color=[0, 0, 0, 0]), method="clickNativeTextGroup",
                       target=target, children=[
                           obj("Icon_AdTitle", *text("", 20, INK, alignment=0),
-                              rect=at([0, 14], [170, 80])),
+                              rect=at([0, 14], [column, 80])),
                           obj("Icon_AdSourceText", *text("", 15, [0.35, 0.38, 0.45, 1],
                                                           alignment=6),
-                              rect=at([0, -40], [170, 26])),
+                              rect=at([0, -40], [column, 26])),
                       ])
-    ad = obj("Icon_NativeAd", image(CARD), active=False, rect=at([0, 0], [300, 126]),
+    ad = obj("Icon_NativeAd", image(CARD), active=False, rect=at([0, 0], size),
              children=[*groups, texts, ad_badge(16),
                        close_area("Icon_AdCloseBtn", "Icon_AdCloseIcon", target)])
     mini_ad = obj("Icon_miniAD", active=False, rect=at([0, 0], [96, 96]), children=[
