@@ -14,16 +14,13 @@ import math
 from mission_content.content import WHITE, call, comp, obj, visual
 from mission_content.controls import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, GOLD, PANEL, TOP,
                                       TOP_LEFT, TOP_RIGHT, scaler)
-from panel_content.widgets import BLUE, FULL, GREEN, GREY, ORANGE, at, label, text
+from panel_content.widgets import BACK_KEYS, BLUE, FULL, GREEN, GREY, ORANGE, at, label, text
 
 TEAL = [0.15, 0.6, 0.7, 1]
 PURPLE = [0.55, 0.4, 0.85, 1]
 RED = [0.85, 0.3, 0.28, 1]
 SHADE = [0.02, 0.03, 0.08, 0.78]
 LEVELS = 10
-# The way back of each screen, also by the keyboard's Escape and a phone's back
-# key; the dialogs that take turns with it answer the same keys while shown.
-BACK_KEYS = comp("KeyShortcut", keys=["Escape", "Back"])
 
 
 def button(name, anchor, position, size, colour, words, on_click, font=24, active=None,

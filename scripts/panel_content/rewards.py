@@ -2,8 +2,8 @@
 ("UI/GetCoinsPanel") and the reward tip the draws show ("UI/TipsPanel")."""
 
 from mission_content.content import comp, obj
-from panel_content.widgets import (CARD, GREEN, GREY, ORANGE, at, button, close_button,
-                                   header, label, panel, picture)
+from panel_content.widgets import (CARD, GREEN, GREY, ORANGE, at, back_keys, button,
+                                   close_button, header, label, panel, picture)
 
 GIFT_TEXTS = {
     "title": ("Gun gift", "枪械礼包"),
@@ -47,7 +47,7 @@ def get_coins_panel():
         picture("picture", "Pictures/Coins", [0, 56], [84, 84]),
         label("message", words["message"], [0, -20], [480, 40], font=22),
         button("freeBtn", [-125, -104], [230, 64], GREEN, words["free"], badge="Pictures/Video"),
-        button("noBtn", [125, -104], [230, 64], GREY, words["no"]),
+        back_keys(button("noBtn", [125, -104], [230, 64], GREY, words["no"])),
     ])
 
 

@@ -4,8 +4,8 @@ current state showing. The logout button and the e-mail line show only when
 the host's channel says so."""
 
 from mission_content.content import call, obj
-from panel_content.widgets import (BLUE, GREEN, GREY, ORANGE, button, clicks, close_button,
-                                   header, hidden, label, panel)
+from panel_content.widgets import (BLUE, GREEN, GREY, ORANGE, back_keys, button, clicks,
+                                   close_button, header, hidden, label, panel)
 
 TEXTS = {
     "title": ("Settings", "设置"),
@@ -62,7 +62,7 @@ def question(name, words, colour):
     return panel(name, fields, [440, 270], header(words["title"], colour) + [
         label("message", words["message"], [0, 16], [400, 60], font=24),
         button("yesBtn", [-102, -82], [180, 60], colour, words["yes"]),
-        button("noBtn", [102, -82], [180, 60], GREY, words["no"]),
+        back_keys(button("noBtn", [102, -82], [180, 60], GREY, words["no"])),
     ])
 
 

@@ -23,6 +23,7 @@ ORANGE = [0.98, 0.6, 0.16, 1]
 GREY = [0.4, 0.45, 0.55, 1]
 CARD = [0.78, 0.84, 0.95, 1]
 INK = [0.1, 0.12, 0.2, 1]
+BACK_KEYS = comp("KeyShortcut", keys=["Escape", "Back"])
 
 
 def at(position, size, anchor=None, pivot=None):
@@ -90,9 +91,16 @@ def hidden(o):
     return o
 
 
+def back_keys(o):
+    """The way back of a screen, also by the keyboard's Escape and a phone's back
+    key; of the screens that take turns, only the one on top answers them."""
+    o["components"].append(BACK_KEYS)
+    return o
+
+
 def close_button(name="closeBtn"):
-    return button(name, [-36, -HEADER / 2], [46, 46], [0.9, 0.3, 0.3, 1], "X", font=24,
-                  sprite="Pictures/Circle", anchor=[1, 1])
+    return back_keys(button(name, [-36, -HEADER / 2], [46, 46], [0.9, 0.3, 0.3, 1], "X",
+                            font=24, sprite="Pictures/Circle", anchor=[1, 1]))
 
 
 def header(title, colour=ORANGE, extra=()):

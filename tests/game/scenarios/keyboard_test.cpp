@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -31,6 +32,41 @@ class KeyboardTest : public ScenarioTest {};
 const std::string kMissionOne = startScript() +
                                 "controls keyboard\ntap LevelPanel/levelButtons[0]\nwait 1.1\n"
                                 "tap GameControl/taskpp/okBtn\n";
+
+// Escape, or a phone's back key, is the way back of every menu screen: it closes the
+// one on top and leaves what lies under it (the level map under its unlock dialog,
+// the settings under their privacy page, the menu under them all).
+TEST_F(KeyboardTest, EscapeAndBackCloseTheScreenOnTop) {
+    std::string script = returning(4, 3) + "wait 2\n";
+    const std::pair<const char*, const char*> screens[] = {
+        {"shopBtn", "Escape"},    {"turnBtn", "Back"},   {"BigGiftBtn", "Escape"},
+        {"coinsBtn", "Back"},     {"girdBtn", "Escape"}, {"signBtn", "Back"},
+        {"settingBtn", "Escape"}, {"brawnBtn", "Escape"}};
+    for (const auto& [button, key] : screens)
+        script += std::string("tap MainPanel/") + button + "\nwait 1.2\n" + press(key) + "wait 1\n";
+    script +=
+        "tap MainPanel/settingBtn\nwait 1.2\ntap SettingPanel/privacyBtn\n"
+        "host callYSVal \"Our policy.\"\nwait 0.5\nshow SettingPanel/PPDetails/view\n" +
+        press("Escape") + "show SettingPanel/PPDetails/view\nshow SettingPanel\n" +
+        press("Escape") + "wait 1\n";
+    script += "tap MainPanel/playBtn\nwait 1\ntap LevelPanel/unlockBtn\nwait 1\n" + press("Back") +
+              "wait 1\nshow LevelPanel\n" + press("Escape") + "wait 1\nshow MainPanel\n";
+    Played r = run(script);
+    ASSERT_EQ(r.status, 0) << r.err << Json(r.ofType("error")).dump();
+    std::map<std::string, int> hidden;
+    for (const auto& p : r.ofType("panel"))
+        if (p["event"] == "hidden") ++hidden[p["name"].get<std::string>()];
+    for (const char* panel : {"ShopPanel", "TurnPanel_New", "SummaGiftPanel", "GetCoinsPanel",
+                              "GirdPanel", "SignPanel", "BrawnPanel", "UnlockPanel", "LevelPanel"})
+        EXPECT_EQ(hidden[panel], 1) << panel;
+    EXPECT_EQ(hidden["SettingPanel"], 2);
+    EXPECT_EQ(hidden["MainPanel"], 0);
+    EXPECT_EQ(r.shown(0)["active"], true) << "the privacy page open";
+    EXPECT_EQ(r.shown(1)["active"], false) << "and closed";
+    EXPECT_EQ(r.shown(2)["active"], true) << "over the settings, which stay";
+    EXPECT_EQ(r.shown(3)["active"], true) << "the level map stays under the unlock dialog";
+    EXPECT_EQ(r.shown(4)["active"], true);
+}
 
 // On foot the keys walk and strafe relative to the view, which the mouse
 // turns and the body does not drag round.
