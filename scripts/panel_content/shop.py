@@ -33,7 +33,7 @@ def skin_item(gun, name, price, words):
     return obj(f"skinItems[{gun}]", comp("Image", color=CARD, sprite="Pictures/Card"), item,
                rect=at([x, -20], CARD_SIZE), children=[
                    label("name", name, [0, 112], [116, 32], font=22, colour=INK),
-                   picture("gun", f"Pictures/Gun{gun}", [0, 58], [120, 60]),
+                   picture("gun", f"Pictures/Gun{gun}", [0, 58], [104, 52]),  # clear of the edges
                    obj("priceObj", comp("Image", color=[0.1, 0.12, 0.2, 0.85],
                                         sprite="Pictures/Button"),
                        rect=at([0, 2], [110, 38]), children=[
