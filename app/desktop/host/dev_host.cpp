@@ -12,6 +12,7 @@
 #include "engine/world/world.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/services/push_service.hpp"
+#include "kit/ui/text_height.hpp"
 
 namespace desktop {
 
@@ -318,15 +319,18 @@ void DevHost::drawDialog(Painter& painter) const {
 // Oldest at the bottom, newer ones above, each fading out at the end of its time.
 void DevHost::drawToasts(Painter& painter) const {
     const glm::vec2 window = painter.screenSize();
-    const float h = window.y;
-    const float width = std::min(0.8f * window.x, 1.0f * h), height = 0.07f * h;
+    const float h = std::min(window.x, window.y);  // upright, the width sets the size
+    const float width = std::min(0.8f * window.x, 1.0f * h), textSize = 0.032f * h;
     float bottom = 0.08f * h;
     for (const Toast& toast : toasts_) {
         auto alpha = float(std::clamp(1.0 - (toast.age - kToastShown) / kToastFade, 0.0, 1.0));
+        // A long alert takes as many lines as it needs.
+        const float height =
+            std::max(0.07f * h, kit::textHeight(toast.text, int(textSize), width) + 0.03f * h);
         float left = (window.x - width) * 0.5f;
         engine::UiRect box{{left, bottom}, {left + width, bottom + height}};
         painter.fillRect(box, faded(colors::toast, alpha));
-        painter.drawText(toast.text, box, 0.032f * h, faded(colors::title, alpha),
+        painter.drawText(toast.text, box, textSize, faded(colors::title, alpha),
                          engine::TextAlignment::MiddleCenter);
         bottom += height + 0.012f * h;
     }

@@ -5,9 +5,9 @@
 namespace desktop {
 
 DialogLayout layoutDialog(const DialogShape& shape, glm::vec2 window) {
-    // Everything scales with the height, so the dialog reads the same in any
-    // window; the width only caps it.
-    const float h = window.y;
+    // Everything scales with the window's shorter side, so the dialog reads the
+    // same in any landscape window and its words still fit an upright one.
+    const float h = std::min(window.x, window.y);
     const float pad = 0.04f * h;
     glm::vec2 size = shape.tall ? glm::vec2(1.3f * h, 0.8f * h) : glm::vec2(0.95f * h, 0.5f * h);
     size.x = std::min(size.x, 0.94f * window.x);

@@ -9,6 +9,7 @@
 #include "app/desktop/host/dialog_layout.hpp"
 #include "app/desktop/host/privacy_notice.hpp"
 #include "engine/world/world.hpp"
+#include "kit/ui/text_height.hpp"
 
 using desktop::DevHost;
 using engine::UiRect;
@@ -24,13 +25,15 @@ public:
         std::string text;
         UiRect box;
         glm::vec4 color;
+        float pixelSize;
     };
 
-    glm::vec2 screenSize() const override { return kWindow; }
+    explicit RecordingPainter(glm::vec2 window = kWindow) : window_(window) {}
+    glm::vec2 screenSize() const override { return window_; }
     void fillRect(const UiRect&, glm::vec4) override {}
-    void drawText(std::string_view text, const UiRect& box, float, glm::vec4 color,
+    void drawText(std::string_view text, const UiRect& box, float pixelSize, glm::vec4 color,
                   engine::TextAlignment) override {
-        texts.push_back({std::string(text), box, color});
+        texts.push_back({std::string(text), box, color, pixelSize});
     }
 
     const Text* find(std::string_view text) const {
@@ -41,6 +44,9 @@ public:
     bool shows(std::string_view text) const { return find(text) != nullptr; }
 
     std::vector<Text> texts;
+
+private:
+    glm::vec2 window_;
 };
 
 DevHost::Options withVideoOf(double seconds) {
@@ -51,8 +57,8 @@ DevHost::Options withVideoOf(double seconds) {
 
 class DevHostTest : public ::testing::Test {
 public:  // the tables' actions take the fixture
-    RecordingPainter frame() const {
-        RecordingPainter painter;
+    RecordingPainter frame(glm::vec2 window = kWindow) const {
+        RecordingPainter painter(window);
         host.draw(painter);
         return painter;
     }
@@ -280,6 +286,21 @@ TEST_F(DevHostTest, ToastsStackUpwardsAndFadeOut) {
     EXPECT_TRUE(frame().texts.empty());
 }
 
+// An upright window sizes a toast by its width, and a long alert's box takes all its lines.
+TEST_F(DevHostTest, ToastsHoldTheirWordsInAnUprightWindow) {
+    const std::string words = "Congratulations on successfully unlocking the next level!";
+    host.call("ADShowAlert", words);
+    for (glm::vec2 window : {kWindow, glm::vec2(546, 972)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        const auto* toast = frame(window).find(words);
+        ASSERT_TRUE(toast);
+        EXPECT_LE(toast->pixelSize, 0.04f * std::min(window.x, window.y));
+        EXPECT_GE(toast->box.size().y,
+                  kit::textHeight(words, int(toast->pixelSize), toast->box.size().x));
+        EXPECT_LE(toast->box.max.x, window.x);
+    }
+}
+
 TEST_F(DevHostTest, LogKeepsMessagesAnswersAndLinksWithTheTime) {
     std::vector<std::string> opened;
     DevHost::Options options;
@@ -343,6 +364,8 @@ TEST(DialogLayout, PartsFitTheirCardAndTheCardFitsTheWindow) {
                 EXPECT_GT(part.size().y, 0.f);
             }
             EXPECT_GE(layout.title.min.y, layout.body.max.y);
+            EXPECT_GE(layout.body.size().x, 24 * layout.textSize)
+                << "a line holds two dozen wide glyphs, upright too";
             float above = layout.body.min.y;
             if (shape.progress) {
                 EXPECT_TRUE(inside(layout.status, layout.card));
