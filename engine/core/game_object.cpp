@@ -99,7 +99,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
         scene_ = home;
         home->roots_.push_back(std::move(self));
     }
-    transform_.changed();
+    transform_.changed(Transform::Change::Reshaped);  // under a new parent, a new scale
     if (keepWorldPosition) {
         transform_.setPosition(worldPosition);
         transform_.setRotation(worldRotation);

@@ -29,7 +29,10 @@ glm::vec3 eulerFromQuat(const glm::quat& rotation) {
 
 void TransformClock::clearChanged() {
     for (Transform* t : changed_)
-        if (t) t->listedAt_ = Transform::kUnlisted;
+        if (t) {
+            t->listedAt_ = Transform::kUnlisted;
+            t->reshaped_ = false;
+        }
     changed_.clear();
 }
 

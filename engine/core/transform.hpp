@@ -37,7 +37,7 @@ private:
 class Transform {
 public:
     Transform(GameObject& owner, TransformClock& clock) : owner_(owner), clock_(clock) {
-        changed();
+        changed(Change::Reshaped);
     }
     ~Transform();
     Transform(const Transform&) = delete;
@@ -47,6 +47,10 @@ public:
     // last cleared. A world pose is as it was then while this and every parent
     // are unlisted.
     bool listedAsChanged() const { return listedAt_ != kUnlisted; }
+    // Listed, and made, scaled or given another parent since: what changes the
+    // shapes below it and their places relative to it, where a move or a turn
+    // carries them along as they are.
+    bool listedAsReshaped() const { return reshaped_; }
 
     const glm::vec3& localPosition() const { return position_; }
     const glm::quat& localRotation() const { return rotation_; }
@@ -61,7 +65,7 @@ public:
     }
     void setLocalScale(const glm::vec3& s) {
         scale_ = s;
-        changed();
+        changed(Change::Reshaped);
     }
     glm::vec3 localEulerAngles() const;  // degrees
     void setLocalEulerAngles(const glm::vec3& degrees);
@@ -98,16 +102,19 @@ private:
     friend class GameObject;  // a new parent is a change too
     friend class TransformClock;
     static constexpr std::size_t kUnlisted = ~std::size_t(0);
-    void changed() {
+    enum class Change { Moved, Reshaped };
+    void changed(Change change = Change::Moved) {
         if (listedAt_ == kUnlisted) {
             listedAt_ = clock_.changed_.size();
             clock_.changed_.push_back(this);
         }
+        if (change == Change::Reshaped) reshaped_ = true;
     }
 
     GameObject& owner_;
     TransformClock& clock_;
     std::size_t listedAt_ = kUnlisted;  // in the clock's list of changes
+    bool reshaped_ = false;             // see listedAsReshaped()
     glm::vec3 position_{0.f};
     glm::quat rotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 scale_{1.f};

@@ -340,10 +340,13 @@ void BulletScene::sync(Sync what) {
     if (std::exchange(bodiesChanged_, false))
         for (auto& record : colliders_) markDue(*record);
     for (Transform* t : colliders_.empty() ? std::span<Transform* const>() : clock_.changed()) {
-        // A listed parent finds this one below it.
-        const GameObject* parent = t ? t->gameObject().parent() : nullptr;
-        if (t && !(parent && parent->transform().listedAsChanged()))
-            markMovedBelow(t->gameObject());
+        if (!t || !movesCollidersBelow(*t)) continue;
+        // A listed parent walked finds this one below it.
+        const GameObject* parent = t->gameObject().parent();
+        if (parent && parent->transform().listedAsChanged() &&
+            movesCollidersBelow(parent->transform()))
+            continue;
+        markMovedBelow(t->gameObject());
     }
     clock_.clearChanged();
     // In the order they joined, as Bullet is given them whatever made them due.
@@ -360,9 +363,22 @@ void BulletScene::sync(Sync what) {
     if (what == Sync::ForQuery) refreshMovingAabbs();
 }
 
+// A body that moves or turns carries the colliders below it along, their
+// places on their bodies as they were; any other change may move them.
+bool BulletScene::movesCollidersBelow(const Transform& t) const {
+    return t.listedAsReshaped() || recordsOf(bodyByObject_, &t.gameObject()).empty();
+}
+
 void BulletScene::markMovedBelow(const GameObject& object) {
     for (auto& [o, record] : recordsOf(colliderByObject_, &object)) markDue(*record);
     for (const auto& child : object.children()) markMovedBelow(*child);
+}
+
+// Its object or one above it is listed; a body below another one moves with it.
+bool BulletScene::movedSinceSync(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o->transform().listedAsChanged()) return true;
+    return false;
 }
 
 void BulletScene::syncBody(BodyRecord& b, Sync what) {
@@ -373,16 +389,17 @@ void BulletScene::syncBody(BodyRecord& b, Sync what) {
         if (joining || settings != b.settings) applySettings(b, settings);
     }
 
-    // Read every time, not by the clock: a body below another one moves with it.
-    Pose now = poseOf(*b.object);
-    if (joining || now != b.pose) {
-        // Moved by code. A kinematic body gets the velocity of that move from
-        // Bullet; a dynamic one is teleported and keeps its velocity.
-        b.pose = now;
-        b.body->setWorldTransform(toBt(now));
-        if (joining || !b.settings.kinematic) b.body->setInterpolationWorldTransform(toBt(now));
-        moveFollowers(b);
-        aabbsStale_ = true;
+    if (joining || movedSinceSync(*b.object)) {
+        Pose now = poseOf(*b.object);
+        if (joining || now != b.pose) {
+            // Moved by code. A kinematic body gets the velocity of that move from
+            // Bullet; a dynamic one is teleported and keeps its velocity.
+            b.pose = now;
+            b.body->setWorldTransform(toBt(now));
+            if (joining || !b.settings.kinematic) b.body->setInterpolationWorldTransform(toBt(now));
+            moveFollowers(b);
+            markBoundsStale(b);
+        }
     }
     if (what == Sync::ForStep && !b.settings.kinematic) {
         b.body->setLinearVelocity(toBt(rb.velocity));
@@ -455,7 +472,7 @@ void BulletScene::syncCollider(ColliderRecord& r) {
         } else {
             r.object->setWorldTransform(worldTransformOf(r));
             if (r.body) {
-                aabbsStale_ = true;
+                markBoundsStale(*r.body);
             } else {
                 world_->updateSingleAabb(r.object.get());
                 markMoved(r);
@@ -479,10 +496,15 @@ void BulletScene::markMoved(ColliderRecord& r) {
 void BulletScene::refreshMovingAabbs() {
     if (!std::exchange(aabbsStale_, false)) return;
     for (auto& b : bodies_) {
-        if (!b->inWorld) continue;
+        if (!std::exchange(b->boundsStale, false) || !b->inWorld) continue;
         world_->updateSingleAabb(b->body.get());
         for (ColliderRecord* f : b->followers) world_->updateSingleAabb(f->object.get());
     }
+}
+
+void BulletScene::markBoundsStale(BodyRecord& b) {
+    b.boundsStale = true;
+    aabbsStale_ = true;
 }
 
 void BulletScene::place(ColliderRecord& r) {
@@ -508,7 +530,7 @@ void BulletScene::place(ColliderRecord& r) {
         world_->addCollisionObject(&o, group, maskOf(group));
         o.forceActivationState(DISABLE_DEACTIVATION);
         r.body->followers.push_back(&r);
-        aabbsStale_ = true;
+        markBoundsStale(*r.body);
     } else {
         // Bullet walks the objects of its world at every step (bounds,
         // islands), which static ones do not need: they are known to the
@@ -599,11 +621,16 @@ const std::vector<Touch>& BulletScene::step(float dt) {
         r->object->setActivationState(ISLAND_SLEEPING);
     }
     moved_.clear();
-    aabbsStale_ = true;
+    // Kinematic bodies stay where code put them, and Bullet bounded them there.
+    for (auto& b : bodies_)
+        if (!b->settings.kinematic) markBoundsStale(*b);
     return touches_;
 }
 
 void BulletScene::writeBack() {
+    // The moves written below are listed for what rides on the bodies: a
+    // collider stays in its place on its body, a body below moves with it.
+    clock_.clearChanged();
     for (auto& b : bodies_) {
         if (!b->inWorld || b->settings.kinematic) continue;
         const btTransform& t = b->body->getWorldTransform();
@@ -614,8 +641,6 @@ void BulletScene::writeBack() {
         b->rigidbody->velocity = toGlm(b->body->getLinearVelocity());
         b->rigidbody->angularVelocity = toGlm(b->body->getAngularVelocity());
     }
-    // The moves just written are known here: they change no collider's place on its body.
-    clock_.clearChanged();
 }
 
 ColliderRecord* BulletScene::colliderOf(const btCollisionObject* object, int childIndex) const {
@@ -812,7 +837,22 @@ std::vector<Collider*> BulletScene::boxTest(const glm::vec3& center, const glm::
                : meets == Meets::Solids   ? kAllGroups & ~kTrigger
                                           : kDynamic;
     OverlapQuery query(*this, box, mask);
-    world_->contactTest(&box, query);
+    if (meets == Meets::Bodies) {
+        // The few dynamic bodies, met one by one, rather than every collider's
+        // bounds in the broadphase.
+        btVector3 lo, hi;
+        shape.getAabb(box.getWorldTransform(), lo, hi);
+        for (auto& b : bodies_) {
+            if (!b->inWorld || b->settings.kinematic) continue;
+            btVector3 bodyLo, bodyHi;
+            btRigidBody& body = *b->body;
+            body.getCollisionShape()->getAabb(body.getWorldTransform(), bodyLo, bodyHi);
+            if (TestAabbAgainstAabb2(lo, hi, bodyLo, bodyHi))
+                world_->contactPairTest(&box, &body, query);
+        }
+    } else {
+        world_->contactTest(&box, query);
+    }
     std::sort(
         query.found.begin(), query.found.end(),
         [](const ColliderRecord* x, const ColliderRecord* y) { return x->serial < y->serial; });

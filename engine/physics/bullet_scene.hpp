@@ -3,8 +3,10 @@
 // The Bullet side of the physics world: one Bullet object per static collider
 // or trigger zone, one rigid body with a compound shape per Rigidbody (or its
 // one part's own shape). What stays put costs nothing per step: a collider is
-// looked at again only when it joins, its object (or one above it) moves or
-// its fields change. Only physics sources include this header.
+// looked at again only when it joins, its fields change or it moves other than
+// with its body (its object, or one above it short of the body's, moves; or
+// anything above it is scaled or given a new parent). Only physics sources
+// include this header.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -26,6 +28,7 @@ namespace engine {
 class GameObject;
 class Rigidbody;
 struct BodyRecord;
+class Transform;
 class TransformClock;
 
 struct Pose {
@@ -69,7 +72,8 @@ struct BodyRecord {
     std::vector<ColliderRecord*> followers;  // trigger zones riding on the body
     std::unique_ptr<btRigidBody> body;
     bool inWorld = false;
-    bool dirty = true;  // the compound no longer matches `children`
+    bool dirty = true;         // the compound no longer matches `children`
+    bool boundsStale = false;  // moved since Bullet last bounded it or its followers
     BodySettings settings;
     Pose pose;  // of the object, as last read or written
     glm::vec3 velocityBeforeStep{0.f};
@@ -123,12 +127,15 @@ private:
 
     BodyRecord* bodyAbove(const GameObject& object) const;
     void markDue(ColliderRecord& record);
+    bool movesCollidersBelow(const Transform& transform) const;
+    static bool movedSinceSync(const GameObject& object);
     void markMovedBelow(const GameObject& object);
     void syncBody(BodyRecord& body, Sync what);
     void syncCollider(ColliderRecord& record);
     void markMoved(ColliderRecord& record);
     void gatherTouches();
     void refreshMovingAabbs();
+    void markBoundsStale(BodyRecord& body);
     void applySettings(BodyRecord& body, const BodySettings& settings);
     void updateMass(BodyRecord& body);
     void rebuild(BodyRecord& body);
@@ -141,7 +148,7 @@ private:
     glm::vec3 gravity_;
     TransformClock& clock_;       // its list of changes is read and cleared at each sync
     bool bodiesChanged_ = false;  // a body joined or left: colliders may move to another
-    bool aabbsStale_ = false;     // bodies moved since Bullet last bounded them
+    bool aabbsStale_ = false;     // a body's boundsStale is set
     btDefaultCollisionConfiguration configuration_{poolSizes()};
     CapsuleBoxAlgorithm::CreateFunc capsuleBox_, boxCapsule_;
     btCollisionDispatcher dispatcher_{&configuration_};

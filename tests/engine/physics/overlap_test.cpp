@@ -53,6 +53,9 @@ TEST_F(OverlapTest, SeesBodiesWhereTheyAreNowAndNamesTheirParts) {
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->attachedRigidbody(), rb);
     EXPECT_EQ(found[1]->attachedRigidbody(), rb);
+    rb->isKinematic = true;  // moved by code only: not a body that moves by the physics
+    run(0.1);
+    EXPECT_TRUE(physics().overlapBoxBodies({0, 0, 20}, {3, 1, 1}, glm::quat(1, 0, 0, 0)).empty());
 }
 
 }  // namespace

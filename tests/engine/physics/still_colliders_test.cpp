@@ -87,6 +87,61 @@ TEST_F(StillCollidersTest, RaysSeeMovesDeepBelowAndEditsAtOnce) {
     EXPECT_NEAR(distance(), 29.5f, 1e-3f);
 }
 
+// Colliders on a body ride along as it moves or turns; scaling it or giving a
+// part a new parent moves them on it, and a body below another one moves with it.
+TEST_F(StillCollidersTest, PartsRideOnTheirBodyUntilScaledOrGivenANewParent) {
+    engine::Rigidbody* car = twoPartBody("Car", {0, 0, 0});
+    car->isKinematic = true;
+    engine::Rigidbody* truck = body(object("Truck", {0, 0, 40}));
+    truck->isKinematic = true;
+    engine::Rigidbody* crane = body(object("Crane", {0, 20, 0}));
+    crane->useGravity = false;
+    engine::GameObject* hook = sphere("Hook", {0, 0, 0}, 0.5f);
+    hook->setParent(&crane->gameObject());
+    body(hook)->isKinematic = true;
+    run(0.1);
+    auto seen = [&](glm::vec3 from, glm::vec3 direction) {
+        engine::RaycastHit hit;
+        if (!physics().raycast(from, direction, 100, hit)) return std::pair{std::string(), -1.f};
+        return std::pair{hit.collider->gameObject().name(), hit.distance};
+    };
+    auto expectSeen = [&](glm::vec3 from, glm::vec3 direction, const std::string& name,
+                          float distance) {
+        auto [what, at] = seen(from, direction);
+        EXPECT_EQ(what, name);
+        EXPECT_NEAR(at, distance, 1e-3f) << name;
+    };
+    engine::Transform& carAt = car->transform();
+    expectSeen({-10, 0, 0}, {1, 0, 0}, "Left", 7.5f);
+
+    carAt.setPosition({0, 0, 10});
+    carAt.setRotation(engine::quatFromEuler({0, 90, 0}));  // the left part now at z 12
+    expectSeen({0, 0, 30}, {0, 0, -1}, "Left", 17.5f);
+
+    carAt.setRotation(glm::quat(1, 0, 0, 0));
+    carAt.setLocalScale({2, 1, 1});  // parts 4 m out, 2 m wide
+    expectSeen({-10, 0, 10}, {1, 0, 0}, "Left", 5.f);
+
+    // A part moved on the body as the body moves, in one frame.
+    engine::GameObject* left = car->gameObject().find("Left");
+    left->transform().setLocalPosition({-3, 0, 0});
+    carAt.setPosition({0, 0, 0});
+    expectSeen({-10, 0, 0}, {1, 0, 0}, "Left", 3.f);
+
+    left->setParent(&truck->gameObject());  // kept at -3 along X on the truck, unscaled
+    expectSeen({-10, 0, 0}, {1, 0, 0}, "Right", 13.f);
+    expectSeen({-10, 0, 40}, {1, 0, 0}, "Left", 6.5f);
+    truck->transform().setPosition({0, 0, 50});
+    expectSeen({-10, 0, 50}, {1, 0, 0}, "Left", 6.5f);
+
+    // The crane falls by the physics, which writes it back; the hook on it goes along.
+    crane->useGravity = true;
+    run(0.5);
+    float craneY = crane->transform().position().y;
+    ASSERT_LT(craneY, 19.f);
+    expectSeen({0, 40, 0}, {0, -1, 0}, "Hook", 40.f - craneY - 0.5f);
+}
+
 TEST_F(StillCollidersTest, FieldsChangedByCodeCountFromTheNextStep) {
     engine::GameObject* ground = box("Ground", {0, 0, 0}, {10, 1, 10});
     engine::GameObject* ball = sphere("Ball", {0, 3, 0}, 0.5f);
