@@ -251,6 +251,7 @@ void BulletScene::add(Collider& collider) {
     record->serial = nextSerial_++;
     collider.record_ = record.get();
     markDue(*record);
+    bare_.clear();
     const GameObject* object = &collider.gameObject();
     colliderByObject_.insert(std::lower_bound(colliderByObject_.begin(), colliderByObject_.end(),
                                               object, byObject<ColliderRecord>),
@@ -339,14 +340,22 @@ void BulletScene::sync(Sync what) {
     // may move with another one).
     if (std::exchange(bodiesChanged_, false))
         for (auto& record : colliders_) markDue(*record);
-    for (Transform* t : colliders_.empty() ? std::span<Transform* const>() : clock_.changed()) {
+    std::span<Transform* const> changed =
+        colliders_.empty() ? std::span<Transform* const>() : clock_.changed();
+    // A new object or a new parent may bring colliders below an object known bare.
+    if (std::ranges::any_of(changed, [](Transform* t) { return t && t->listedAsReshaped(); }))
+        bare_.clear();
+    for (Transform* t : changed) {
         if (!t || !movesCollidersBelow(*t)) continue;
         // A listed parent walked finds this one below it.
         const GameObject* parent = t->gameObject().parent();
         if (parent && parent->transform().listedAsChanged() &&
             movesCollidersBelow(parent->transform()))
             continue;
-        markMovedBelow(t->gameObject());
+        const GameObject* object = &t->gameObject();
+        auto known = std::lower_bound(bare_.begin(), bare_.end(), object);
+        if (known != bare_.end() && *known == object) continue;
+        if (!markMovedBelow(*object)) bare_.insert(known, object);
     }
     clock_.clearChanged();
     // In the order they joined, as Bullet is given them whatever made them due.
@@ -369,9 +378,12 @@ bool BulletScene::movesCollidersBelow(const Transform& t) const {
     return t.listedAsReshaped() || recordsOf(bodyByObject_, &t.gameObject()).empty();
 }
 
-void BulletScene::markMovedBelow(const GameObject& object) {
-    for (auto& [o, record] : recordsOf(colliderByObject_, &object)) markDue(*record);
-    for (const auto& child : object.children()) markMovedBelow(*child);
+bool BulletScene::markMovedBelow(const GameObject& object) {
+    auto here = recordsOf(colliderByObject_, &object);
+    bool found = !here.empty();
+    for (auto& [o, record] : here) markDue(*record);
+    for (const auto& child : object.children()) found = markMovedBelow(*child) || found;
+    return found;
 }
 
 // Its object or one above it is listed; a body below another one moves with it.

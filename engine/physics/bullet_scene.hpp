@@ -97,8 +97,9 @@ public:
 
     // Takes in what code changed since the last sync: colliders and bodies
     // that joined, objects that moved and colliders' fields. Before a step,
-    // also body settings and velocities.
-    enum class Sync { ForQuery, ForStep };
+    // also body settings and velocities. A query of the bodies alone meets
+    // them by their own bounds, and leaves Bullet's to the next query or step.
+    enum class Sync { ForQuery, ForBodyQuery, ForStep };
     void sync(Sync what);
     // One fixed sub-step; what touches after it, sorted by serials. Two
     // static colliders that stayed put are left out: their pair stands.
@@ -129,7 +130,7 @@ private:
     void markDue(ColliderRecord& record);
     bool movesCollidersBelow(const Transform& transform) const;
     static bool movedSinceSync(const GameObject& object);
-    void markMovedBelow(const GameObject& object);
+    bool markMovedBelow(const GameObject& object);  // whether it found any collider
     void syncBody(BodyRecord& body, Sync what);
     void syncCollider(ColliderRecord& record);
     void markMoved(ColliderRecord& record);
@@ -177,6 +178,10 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodies_;  // in order of joining
     std::vector<std::pair<const GameObject*, BodyRecord*>> bodyByObject_;  // sorted by object
     std::vector<std::pair<const GameObject*, ColliderRecord*>> colliderByObject_;  // the same
+    // Sorted; objects moved with no collider at or below them, which moves of
+    // them need not walk again while no collider joins and no object is made
+    // or given a new parent.
+    std::vector<const GameObject*> bare_;
 };
 
 }  // namespace engine

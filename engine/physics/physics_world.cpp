@@ -167,7 +167,7 @@ std::vector<Collider*> PhysicsWorld::overlapBoxBodies(const glm::vec3& center,
                                                       const glm::vec3& halfExtents,
                                                       const glm::quat& rotation) {
     if (!scene_ || glm::any(glm::lessThanEqual(halfExtents, glm::vec3(0.f)))) return {};
-    scene_->sync(BulletScene::Sync::ForQuery);
+    scene_->sync(BulletScene::Sync::ForBodyQuery);
     return scene_->boxTest(center, halfExtents, rotation, BulletScene::Meets::Bodies);
 }
 

@@ -1,5 +1,7 @@
 #include "physics_fixture.hpp"
 
+#include <functional>
+
 // Static colliders are only looked at again when something about them
 // changes; these are the changes code makes after they have stood still.
 
@@ -140,6 +142,50 @@ TEST_F(StillCollidersTest, PartsRideOnTheirBodyUntilScaledOrGivenANewParent) {
     float craneY = crane->transform().position().y;
     ASSERT_LT(craneY, 19.f);
     expectSeen({0, 40, 0}, {0, -1, 0}, "Hook", 40.f - craneY - 0.5f);
+}
+
+// An object that moved with no collider below it gains one: its next moves carry it.
+TEST_F(StillCollidersTest, CollidersThatComeBelowAMovingObjectMoveWithIt) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::World&, engine::GameObject& rig)> bringWall;
+    };
+    const Case cases[] = {
+        {"made there",
+         [](engine::World& w, engine::GameObject& rig) {
+             w.createObject("Wall", &rig)->addComponent<engine::BoxCollider>();
+         }},
+        {"given a new parent",
+         [](engine::World& w, engine::GameObject& rig) {
+             engine::GameObject* wall = w.createObject("Wall");
+             wall->addComponent<engine::BoxCollider>();
+             w.tick(kFrame);
+             wall->setParent(&rig);
+         }},
+        {"switched on there",
+         [](engine::World& w, engine::GameObject& rig) { rig.find("Off")->setActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::World w;
+        engine::GameObject* rig = w.createObject("Rig");
+        engine::GameObject* off = w.createObject("Off", rig);
+        off->addComponent<engine::BoxCollider>();
+        off->setActive(false);
+        engine::GameObject* far = w.createObject("Far");  // something for the sync to keep
+        far->transform().setPosition({0, 0, 90});
+        far->addComponent<engine::BoxCollider>();
+        for (float z : {1.f, 2.f, 3.f}) {
+            rig->transform().setPosition({0, 0, z});
+            w.tick(kFrame);
+        }
+        c.bringWall(w, *rig);
+        w.tick(kFrame);
+        rig->transform().setPosition({0, 0, 20});
+        engine::RaycastHit hit;
+        ASSERT_TRUE(w.physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+        EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
+    }
 }
 
 TEST_F(StillCollidersTest, FieldsChangedByCodeCountFromTheNextStep) {
