@@ -107,4 +107,40 @@ void BM_SyncFewMoving(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncFewMoving)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
+// Between two steps of a driving mission: six traffic cars (kinematic bodies
+// with lights and wheels below them) move one after the other and each looks
+// ahead for bodies, then the camera, with nothing below it, moves and casts its
+// ray; in the mission scene, with its walkers as the bodies met.
+void BM_TrafficBetweenSteps(benchmark::State& state) {
+    MissionScene scene;
+    engine::World& world = scene.world;
+    std::vector<engine::GameObject*> cars;
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject* car = world.createObject("Traffic car");
+        car->transform().setPosition({float(i) * 8.f - 20.f, 0.75f, 30.f});
+        car->addComponent<engine::Rigidbody>()->isKinematic = true;
+        car->addComponent<engine::BoxCollider>()->setSize({1.9f, 1.5f, 4.3f});
+        for (const char* part : {"cabin", "windscreen", "headlights", "rear lights", "wheels"})
+            world.createObject(part, car);
+        cars.push_back(car);
+    }
+    engine::GameObject* camera = world.createObject("Main Camera");
+    world.tick(1.0 / 60);
+    engine::PhysicsWorld& physics = world.physics();
+    float t = 0;
+    for (auto _ : state) {
+        t += 0.01f;
+        for (engine::GameObject* car : cars) {
+            car->transform().translate({0, 0, std::sin(t) * 0.2f});
+            benchmark::DoNotOptimize(
+                physics.overlapBoxBodies(car->transform().position() + glm::vec3(0, 0, 4),
+                                         {1, 1, 3}, glm::quat(1, 0, 0, 0)));
+        }
+        camera->transform().setPosition({std::sin(t) * 5.f, 4.f, -6.f});
+        benchmark::DoNotOptimize(physics.raycastAll(
+            {0, 1.5f, 0}, camera->transform().position() - glm::vec3(0, 1.5f, 0), 8.f));
+    }
+}
+BENCHMARK(BM_TrafficBetweenSteps)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
