@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <glm/glm.hpp>
 
@@ -58,8 +59,18 @@ private:
     float keyAxis(std::string_view name) const;
 
     SceneTree& tree_;
-    std::map<std::string, KeyState, std::less<>> keys_;
-    std::map<std::string, float, std::less<>> axes_;
+    // Looked up by name many times a frame, from a string_view with no copy.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>()(name);
+        }
+    };
+    template <class T>
+    using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
+    ByName<KeyState> keys_;
+    ByName<float> axes_;
     glm::vec2 look_{0.f};
     std::uint64_t lookFrame_ = 0;  // the frame that sees look_
 };
