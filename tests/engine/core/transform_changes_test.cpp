@@ -24,6 +24,7 @@ TEST(TransformChanges, EveryChangeListsTheTransformOnceAndOnlyIt) {
     struct Case {
         const char* what;
         std::function<void(Tree&)> change;
+        bool reshaped = false;  // scaled or given a new parent, rather than moved or turned
     };
     const Case cases[] = {
         {"local position",
@@ -37,7 +38,8 @@ TEST(TransformChanges, EveryChangeListsTheTransformOnceAndOnlyIt) {
         {"local scale",
          [](Tree& t) {
              t.child->transform().setLocalScale({2, 2, 2});
-         }},
+         },
+         true},
         {"local angles",
          [](Tree& t) {
              t.child->transform().setLocalEulerAngles({0, 0, 10});
@@ -66,8 +68,8 @@ TEST(TransformChanges, EveryChangeListsTheTransformOnceAndOnlyIt) {
          [](Tree& t) {
              t.child->transform().lookAt({3, 0, 3});
          }},
-        {"new parent", [](Tree& t) { t.child->setParent(t.other); }},
-        {"to the root, kept in place", [](Tree& t) { t.child->setParent(nullptr, true); }},
+        {"new parent", [](Tree& t) { t.child->setParent(t.other); }, true},
+        {"to the root, kept in place", [](Tree& t) { t.child->setParent(nullptr, true); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,14 +80,17 @@ TEST(TransformChanges, EveryChangeListsTheTransformOnceAndOnlyIt) {
         c.change(t);
         EXPECT_EQ(t.listed(), std::vector<Transform*>{&t.child->transform()});
         EXPECT_TRUE(t.child->transform().listedAsChanged());
+        EXPECT_EQ(t.child->transform().listedAsReshaped(), c.reshaped);
         EXPECT_FALSE(t.parent->transform().listedAsChanged());
         EXPECT_FALSE(t.other->transform().listedAsChanged());
 
         t.clock.clearChanged();
         EXPECT_TRUE(t.listed().empty());
         EXPECT_FALSE(t.child->transform().listedAsChanged());
+        EXPECT_FALSE(t.child->transform().listedAsReshaped());
         t.child->transform().translate({0, 0, 1});
         EXPECT_EQ(t.listed().size(), 1u) << "listed again after the list was cleared";
+        EXPECT_FALSE(t.child->transform().listedAsReshaped()) << "a move alone";
     }
 }
 
@@ -123,6 +128,7 @@ TEST(TransformChanges, ADestroyedTransformLeavesAGapInTheList) {
               (std::vector<Transform*>{&t.other->transform(), nullptr, &t.parent->transform()}));
     GameObject* made = t.world.createObject("made");  // new ones are listed as changed
     EXPECT_EQ(t.listed().back(), &made->transform());
+    EXPECT_TRUE(made->transform().listedAsReshaped());
     t.clock.clearChanged();
     EXPECT_TRUE(t.listed().empty());
 }
