@@ -163,7 +163,7 @@ TEST_F(StillCollidersTest, CollidersThatComeBelowAMovingObjectMoveWithIt) {
              wall->setParent(&rig);
          }},
         {"switched on there",
-         [](engine::World& w, engine::GameObject& rig) { rig.find("Off")->setActive(true); }},
+         [](engine::World&, engine::GameObject& rig) { rig.find("Off")->setActive(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
