@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 #include <dlfcn.h>
 
@@ -32,19 +33,67 @@ game::ServiceSettings readSettings(std::string_view text, const std::string& fil
     return settings;
 }
 
+// Beside the saves: that the content passed the check, for a start that needs no other.
+constexpr const char* kCheckedNote = "content-checked";
+
+// The game's code as built, which decides what content passes: a check passed with one
+// build says nothing of another. Empty when the file the code came from is unknown.
+const std::string& buildIdentity() {
+    static const std::string identity = [] {
+        Dl_info loaded{};
+        if (!dladdr(reinterpret_cast<void*>(&buildIdentity), &loaded) || !loaded.dli_fname)
+            return std::string();
+        std::error_code unknown;
+        const auto size = std::filesystem::file_size(loaded.dli_fname, unknown);
+        if (unknown) return std::string();
+        const auto written = std::filesystem::last_write_time(loaded.dli_fname, unknown);
+        if (unknown) return std::string();
+        return std::to_string(size) + " " + std::to_string(written.time_since_epoch().count());
+    }();
+    return identity;
+}
+
+// What a check of `content` depends on: the content and the code that reads it.
+std::string checkKey(const engine::Resources& content) {
+    if (buildIdentity().empty()) return {};
+    return buildIdentity() + " " + std::to_string(content.digest());
+}
+
+std::string readNote(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string note;
+    std::getline(in, note);
+    return note;
+}
+
 }  // namespace
 
-std::shared_ptr<const engine::Resources> loadContent(const std::filesystem::path& folder,
-                                                     std::vector<std::string>& errors) {
+void noteChecked(const engine::Resources& content, const std::filesystem::path& file) {
+    const std::string key = checkKey(content);
+    // Not a save: a note lost or torn only means one more check.
+    if (!key.empty() && readNote(file) != key) std::ofstream(file) << key << "\n";
+}
+
+std::shared_ptr<const engine::Resources> loadContent(
+    const std::filesystem::path& folder, std::vector<std::string>& errors,
+    const std::optional<std::filesystem::path>& checkedNote) {
     registerAllComponents();
     std::vector<std::string> problems;
-    auto resources = engine::Resources::loadFolder(folder, problems);
+    auto resources =
+        engine::Resources::loadFolder(folder, problems, engine::Resources::Parsing::WhenUsed);
     // The game starts at the first scene of the build list; without one there is no game.
     if (resources->buildList().empty())
         problems.push_back("build.json: names no scene to start with");
     if (const engine::TextAsset* settings = resources->text(game::ServiceSettings::kAsset))
         readSettings(settings->text, std::string(game::ServiceSettings::kAsset) + ".txt", problems);
-    {
+    // Content noted as passed with this build passes again unchecked; then each scene and
+    // template is parsed when it is first used, and most are not used by a start.
+    const std::string key = checkKey(*resources);
+    const bool checkedBefore =
+        checkedNote && problems.empty() && !key.empty() && readNote(*checkedNote) == key;
+    if (!checkedBefore) {
+        auto unparsed = resources->parseAll();
+        problems.insert(problems.end(), unparsed.begin(), unparsed.end());
         // Checked in an instance of its own, so a refused start leaves the data folder alone.
         engine::World scratch({.resources = resources});
         auto invalid = engine::validateContent(scratch);
@@ -62,9 +111,10 @@ std::unique_ptr<GameSession> GameSession::open(SessionOptions options,
         errors.push_back("the save folder is an empty path");
         return nullptr;
     }
-    auto resources = options.content
-                         ? options.content
-                         : loadContent(options.contentDir.value_or(defaultContentDir()), errors);
+    const auto checkedNote = engine::dataFolderPath("citymissions", options.dataDir) / kCheckedNote;
+    auto resources = options.content ? options.content
+                                     : loadContent(options.contentDir.value_or(defaultContentDir()),
+                                                   errors, checkedNote);
     if (!resources) return nullptr;
     // What the options give in place of the content's settings, and a document for
     // the cross-promotion, must be readable too.
@@ -82,6 +132,7 @@ std::unique_ptr<GameSession> GameSession::open(SessionOptions options,
 
     std::unique_ptr<GameSession> session(new GameSession());
     session->dataDir_ = engine::dataFolder("citymissions", options.dataDir);
+    if (!options.content) noteChecked(*resources, checkedNote);
     auto store = engine::SettingsStore::open(session->dataDir_);
     std::string storeProblem = store->lastError();
 

@@ -61,9 +61,15 @@ private:
 };
 
 // Loads and checks the content folder as a session does; null, with every problem, when
-// the game must not start with it.
-std::shared_ptr<const engine::Resources> loadContent(const std::filesystem::path& folder,
-                                                     std::vector<std::string>& errors);
+// the game must not start with it. Content that `checkedNote` (see noteChecked) says has
+// passed the check with this build is not checked again, and each of its scenes and
+// templates is parsed when it is first used.
+std::shared_ptr<const engine::Resources> loadContent(
+    const std::filesystem::path& folder, std::vector<std::string>& errors,
+    const std::optional<std::filesystem::path>& checkedNote = std::nullopt);
+
+// Notes in `file` that `content` passed the check with this build of the game.
+void noteChecked(const engine::Resources& content, const std::filesystem::path& file);
 
 // $CITYMISSIONS_CONTENT if set; else, for a library installed, the content installed with
 // it (<prefix>/share/citymissions/content); else, in the build folder, the repository's

@@ -345,15 +345,20 @@ std::vector<std::string> validateContent(SceneTree& tree) {
     std::vector<std::string> errors;
     const Resources& resources = tree.resources();
     CheckedTemplates checked;
+    // What cannot be parsed is not there to check: loading it has told so.
     for (const auto& name : resources.sceneNames()) {
+        const nlohmann::json* scene = resources.scene(name);
+        if (!scene) continue;
         TreeBuilder builder(tree, "scenes/" + name, &checked);
-        builder.buildScene(*resources.scene(name));
+        builder.buildScene(*scene);
         errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
     }
     // A template on its own is one met a level above the first: its tree is built from 0.
     for (const auto& path : resources.templatePaths()) {
+        const nlohmann::json* data = resources.templateData(path);
+        if (!data) continue;
         TreeBuilder builder(tree, path, &checked);
-        auto use = builder.useTemplate(path, *resources.templateData(path), -1);
+        auto use = builder.useTemplate(path, *data, -1);
         errors.insert(errors.end(), use.errors.begin(), use.errors.end());
     }
     return errors;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "engine/json/read_json.hpp"
 
@@ -73,8 +74,45 @@ std::optional<double> wavLength(const fs::path& file) {
     return std::nullopt;
 }
 
+class Resources::Document {
+public:
+    explicit Document(nlohmann::json data)
+        : data_(std::make_unique<const nlohmann::json>(std::move(data))) {
+        std::call_once(parsed_, [] {});
+    }
+    Document(std::string file, std::string text) : file_(std::move(file)), text_(std::move(text)) {}
+
+    // Null when the file is malformed.
+    const nlohmann::json* data(JsonReader* reader = nullptr) const {
+        std::call_once(parsed_, [&] {
+            auto parsed = reader ? reader->read(text_) : readJson(text_);
+            std::string().swap(text_);  // the text is not needed once parsed
+            if (!parsed) {
+                error_ = file_ + ": " + parsed.error;
+                return;
+            }
+            // A generated file says so in a member of its own, which is not content.
+            nlohmann::json& data = *parsed.value;
+            if (auto it = data.find("generated");
+                data.is_object() && it != data.end() && it->is_string())
+                data.erase(it);
+            data_ = std::make_unique<const nlohmann::json>(std::move(data));
+        });
+        return data_.get();
+    }
+    const std::string& error() const { return error_; }
+
+private:
+    mutable std::once_flag parsed_;
+    std::string file_;
+    mutable std::string text_;
+    mutable std::unique_ptr<const nlohmann::json> data_;
+    mutable std::string error_;
+};
+
 std::shared_ptr<Resources> Resources::loadFolder(const fs::path& root,
-                                                 std::vector<std::string>& errors) {
+                                                 std::vector<std::string>& errors,
+                                                 Parsing parsing) {
     auto resources = std::make_shared<Resources>();
     resources->root_ = root;
     std::error_code ec;
@@ -88,21 +126,29 @@ std::shared_ptr<Resources> Resources::loadFolder(const fs::path& root,
         if (it->is_regular_file()) files.push_back(it->path());
     std::sort(files.begin(), files.end());
 
-    JsonReader reader;
+    std::size_t& digest = resources->digest_;
+    auto mix = [&digest](std::string_view part) {
+        digest = (digest ^ std::hash<std::string_view>{}(part)) * 0x100000001b3;
+    };
     for (const auto& file : files) {
         // The walk yields paths below `root`, so no look-up of the disk is needed.
         std::string relative = file.lexically_relative(root).generic_string();
         std::string ext = file.extension().string();
         std::string path = relative.substr(0, relative.size() - ext.size());
+        mix(relative);
         if (ext == ".json") {
             auto text = readFile(file);
-            auto parsed =
-                text ? reader.read(*text) : JsonReadResult{std::nullopt, "cannot be read"};
-            if (!parsed) {
-                errors.push_back(relative + ": " + parsed.error);
+            if (!text) {
+                errors.push_back(relative + ": cannot be read");
                 continue;
             }
+            mix(*text);
             if (relative == "build.json") {
+                auto parsed = readJson(*text);
+                if (!parsed) {
+                    errors.push_back(relative + ": " + parsed.error);
+                    continue;
+                }
                 const auto& scenes =
                     parsed.value->is_object() ? (*parsed.value)["scenes"] : nlohmann::json();
                 if (!scenes.is_array()) {
@@ -116,47 +162,66 @@ std::shared_ptr<Resources> Resources::loadFolder(const fs::path& root,
                         errors.push_back(relative + ": a scene name must be a text");
                 }
             } else {
-                // A generated file says so in a member of its own, which is not content.
-                nlohmann::json& data = *parsed.value;
-                if (auto it = data.find("generated");
-                    data.is_object() && it != data.end() && it->is_string())
-                    data.erase(it);
+                auto document = std::make_unique<Document>(relative, std::move(*text));
                 if (path.starts_with("scenes/"))
-                    resources->addScene(path.substr(7), std::move(data));
+                    resources->scenes_[path.substr(7)] = std::move(document);
                 else
-                    resources->addTemplate(path, std::move(data));
+                    resources->templates_[path] = std::move(document);
             }
         } else if (ext == ".png") {
             auto size = pngSize(file);
-            if (!size)
+            if (!size) {
                 errors.push_back(relative + ": not a PNG picture");
-            else
-                resources->addSprite({path, *size, file});
+                continue;
+            }
+            mix(std::to_string(size->x) + "x" + std::to_string(size->y));
+            resources->addSprite({path, *size, file});
         } else if (ext == ".wav") {
             auto length = wavLength(file);
-            if (!length)
+            if (!length) {
                 errors.push_back(relative + ": not a WAV sound");
-            else
-                resources->addClip({path, *length, file});
+                continue;
+            }
+            mix(std::to_string(*length));
+            resources->addClip({path, *length, file});
         } else if (ext == ".txt") {
-            resources->addText({path, readFile(file).value_or("")});
+            auto text = readFile(file).value_or("");
+            mix(text);
+            resources->addText({path, std::move(text)});
         }
         // Other files (fonts, notes) belong to front ends.
     }
-    for (const auto& name : resources->buildList_)
-        if (!resources->scene(name))
-            errors.push_back("build.json: no scene \"" + name + "\" in scenes/");
+    if (parsing == Parsing::Now) {
+        auto problems = resources->parseAll();
+        errors.insert(errors.end(), problems.begin(), problems.end());
+    }
     return resources;
+}
+
+std::vector<std::string> Resources::parseAll() const {
+    std::vector<const Document*> documents;
+    for (const auto* group : {&scenes_, &templates_})
+        for (const auto& [path, document] : *group) documents.push_back(document.get());
+    JsonReader reader;  // its buffers serve every file in turn
+    for (const auto* document : documents) document->data(&reader);
+    // Told in the order of the files' paths, as the folder is read.
+    std::vector<std::string> errors;
+    for (const auto* document : documents)
+        if (!document->error().empty()) errors.push_back(document->error());
+    std::sort(errors.begin(), errors.end());
+    for (const auto& name : buildList_)
+        if (!scene(name)) errors.push_back("build.json: no scene \"" + name + "\" in scenes/");
+    return errors;
 }
 
 Resources::Resources() = default;
 Resources::~Resources() = default;
 
 void Resources::addScene(std::string name, nlohmann::json data) {
-    scenes_[std::move(name)] = std::make_unique<const nlohmann::json>(std::move(data));
+    scenes_[std::move(name)] = std::make_unique<Document>(std::move(data));
 }
 void Resources::addTemplate(std::string path, nlohmann::json data) {
-    templates_[std::move(path)] = std::make_unique<const nlohmann::json>(std::move(data));
+    templates_[std::move(path)] = std::make_unique<Document>(std::move(data));
 }
 void Resources::addSprite(Sprite sprite) {
     sprites_[sprite.path] = std::move(sprite);
@@ -175,12 +240,12 @@ int Resources::buildIndex(std::string_view scene) const {
 }
 
 const nlohmann::json* Resources::scene(std::string_view name) const {
-    auto data = lookup(scenes_, name);
-    return data ? data->get() : nullptr;
+    auto document = lookup(scenes_, name);
+    return document ? (*document)->data() : nullptr;
 }
 const nlohmann::json* Resources::templateData(std::string_view path) const {
-    auto data = lookup(templates_, path);
-    return data ? data->get() : nullptr;
+    auto document = lookup(templates_, path);
+    return document ? (*document)->data() : nullptr;
 }
 const Sprite* Resources::sprite(std::string_view path) const {
     return lookup(sprites_, path);

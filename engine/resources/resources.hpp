@@ -24,9 +24,20 @@ public:
     ~Resources();
 
     // Reads a whole content folder. Every problem is reported as
-    // "<file>: <what is wrong>"; a caller with errors must not start the game.
+    // "<file>: <what is wrong>"; a caller with errors must not start the game. With
+    // `WhenUsed`, each scene and template is parsed when it is first asked for, and
+    // problems only parsing finds are told by parseAll().
+    enum class Parsing { Now, WhenUsed };
     static std::shared_ptr<Resources> loadFolder(const std::filesystem::path& root,
-                                                 std::vector<std::string>& errors);
+                                                 std::vector<std::string>& errors,
+                                                 Parsing parsing = Parsing::Now);
+    // Parses every scene and template not parsed yet and returns what is wrong: each
+    // malformed file, which is then missing, and each scene of the build list that is
+    // missing.
+    std::vector<std::string> parseAll() const;
+    // Of every file loaded, its path and what was read of it: the same content folder
+    // gives the same value, and any change to it another one.
+    std::size_t digest() const { return digest_; }
 
     // Building content in code, for tests and tools.
     void setBuildList(std::vector<std::string> scenes) { buildList_ = std::move(scenes); }
@@ -52,8 +63,10 @@ private:
     using ByPath = std::map<std::string, T, std::less<>>;
     std::filesystem::path root_;
     std::vector<std::string> buildList_;
-    // Held apart, so that this header needs only the JSON library's declarations.
-    ByPath<std::unique_ptr<const nlohmann::json>> scenes_, templates_;
+    std::size_t digest_ = 0;
+    // A scene's or a template's data, parsed once, by whichever instance asks first.
+    class Document;
+    ByPath<std::unique_ptr<Document>> scenes_, templates_;
     ByPath<Sprite> sprites_;
     ByPath<AudioClip> clips_;
     ByPath<TextAsset> texts_;

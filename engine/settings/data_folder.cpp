@@ -27,16 +27,16 @@ std::filesystem::path homeFolder() {
 
 }  // namespace
 
+std::filesystem::path dataFolderPath(std::string_view app,
+                                     const std::optional<std::filesystem::path>& overrideDir) {
+    if (overrideDir) return *overrideDir;
+    if (auto dataHome = absoluteFromEnvironment("XDG_DATA_HOME")) return *dataHome / app;
+    return homeFolder() / ".local" / "share" / app;
+}
+
 std::filesystem::path dataFolder(std::string_view app,
                                  const std::optional<std::filesystem::path>& overrideDir) {
-    std::filesystem::path folder;
-    if (overrideDir) {
-        folder = *overrideDir;
-    } else if (auto dataHome = absoluteFromEnvironment("XDG_DATA_HOME")) {
-        folder = *dataHome / app;
-    } else {
-        folder = homeFolder() / ".local" / "share" / app;
-    }
+    std::filesystem::path folder = dataFolderPath(app, overrideDir);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;

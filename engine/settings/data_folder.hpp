@@ -11,5 +11,8 @@ namespace engine {
 // the path is still returned and opening a store there reports the error.
 std::filesystem::path dataFolder(std::string_view app,
                                  const std::optional<std::filesystem::path>& overrideDir);
+// The same place, left as it is.
+std::filesystem::path dataFolderPath(std::string_view app,
+                                     const std::optional<std::filesystem::path>& overrideDir);
 
 }  // namespace engine

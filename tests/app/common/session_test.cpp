@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "engine/resources/resources.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "support/temp_folder.hpp"
 
@@ -105,6 +106,45 @@ TEST(Session, ListsEveryContentError) {
     EXPECT_TRUE(errors[0].starts_with("UI/Bad.json: ")) << errors[0];
     EXPECT_EQ(errors[1], "build.json: no scene \"Missing\" in scenes/");
     EXPECT_TRUE(errors[2].starts_with("scenes/Main: ")) << errors[2];
+}
+
+// The check of the content is noted beside the saves: a later start with the same content
+// trusts the note, and any change to the content is checked again.
+TEST(Session, ChecksTheContentAgainOnlyOnceItChanged) {
+    support::TempFolder dir;
+    const auto content = dir.path() / "content";
+    support::writeFile(content / "build.json", R"({"scenes": ["Main"]})");
+    support::writeFile(content / "scenes" / "Main.json", R"({"objects": []})");
+    const auto note = dir.path() / "data" / "content-checked";
+    const app::SessionOptions options{.contentDir = content, .dataDir = dir.path() / "data"};
+    std::vector<std::string> errors;
+    ASSERT_TRUE(app::GameSession::open(options, errors)) << errors.front();
+    ASSERT_TRUE(std::filesystem::exists(note));
+
+    // Noted as passed, content is taken as it is: a template no start uses is not even
+    // parsed, and a malformed one is then missing, as for the check.
+    support::writeFile(content / "UI" / "Unused.json", "[");
+    std::vector<std::string> loadErrors;
+    auto unchecked =
+        engine::Resources::loadFolder(content, loadErrors, engine::Resources::Parsing::WhenUsed);
+    app::noteChecked(*unchecked, note);
+    ASSERT_TRUE(app::loadContent(content, errors, note)) << errors.front();
+    EXPECT_FALSE(app::loadContent(content, errors, std::nullopt)) << "without the note";
+    errors.clear();
+
+    // What changes after the note is checked: here a scene that has gone wrong.
+    std::filesystem::remove(content / "UI" / "Unused.json");
+    support::writeFile(content / "scenes" / "Main.json", R"({"objects": [{"name": 3}]})");
+    EXPECT_FALSE(app::GameSession::open(options, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("scenes/Main: ")) << errors[0];
+    // And a note of another build, or a torn one, says nothing.
+    for (const char* other : {"1 2 3", ""}) {
+        support::writeFile(note, other);
+        errors.clear();
+        EXPECT_FALSE(app::GameSession::open(options, errors)) << other;
+        EXPECT_EQ(errors.size(), 1u) << other;
+    }
 }
 
 TEST(Session, RefusesContentWithoutAFirstScene) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/resources.hpp"
 #include "support/temp_folder.hpp"
@@ -70,6 +71,55 @@ TEST(Resources, ReportsMalformedFilesWithTheirPath) {
     EXPECT_EQ(errors[2].rfind("scenes/Gate.json: ", 0), 0u);
     EXPECT_EQ(errors[3], "build.json: no scene \"Gate\" in scenes/");
     EXPECT_EQ(errors[4], "build.json: no scene \"Missing\" in scenes/");
+}
+
+TEST(Resources, ParsedWhenUsedAScenesFaultsAreToldByParseAll) {
+    ContentFolder folder;
+    folder.write("build.json", R"({"scenes": ["Gate", "Broken"]})");
+    folder.write("scenes/Gate.json", R"({"objects": [], "generated": "by a script"})");
+    folder.write("scenes/Broken.json", R"({"objects": [)");
+    std::vector<std::string> errors;
+    auto r = Resources::loadFolder(folder.root, errors, Resources::Parsing::WhenUsed);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+    ASSERT_NE(r->scene("Gate"), nullptr);
+    EXPECT_EQ(*r->scene("Gate"), nlohmann::json::parse(R"({"objects": []})"));
+    EXPECT_EQ(r->scene("Broken"), nullptr);
+    const auto problems = r->parseAll();
+    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(problems[0].starts_with("scenes/Broken.json: parse error at line 1"))
+        << problems[0];
+    EXPECT_EQ(problems[1], "build.json: no scene \"Broken\" in scenes/");
+}
+
+TEST(Resources, TheDigestTellsAnyChangeOfWhatIsLoaded) {
+    const std::vector<std::pair<std::string, std::string>> base = {
+        {"build.json", R"({"scenes": ["Gate"]})"}, {"scenes/Gate.json", R"({"objects": []})"},
+        {"UI/Panel.json", R"({"name": "Panel"})"}, {"UI/icon.png", pngHeader(64, 32)},
+        {"Sounds/Button.wav", wav(16000, 8000)},   {"Texts/about.txt", "hello"},
+    };
+    auto digestOf = [](const std::vector<std::pair<std::string, std::string>>& files) {
+        ContentFolder folder;
+        for (const auto& [path, bytes] : files) folder.write(path, bytes);
+        std::vector<std::string> errors;
+        return Resources::loadFolder(folder.root, errors, Resources::Parsing::WhenUsed)->digest();
+    };
+    const std::size_t digest = digestOf(base);
+    EXPECT_EQ(digestOf(base), digest) << "the same content in another folder";
+    auto changed = [&base](std::size_t i, std::string path, std::string bytes) {
+        auto files = base;
+        files[i] = {std::move(path), std::move(bytes)};
+        return files;
+    };
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>
+        changes = {
+            {"a scene's text", changed(1, "scenes/Gate.json", R"({"objects": [{}]})")},
+            {"a template's path", changed(2, "UI/Other.json", R"({"name": "Panel"})")},
+            {"a picture's size", changed(3, "UI/icon.png", pngHeader(64, 33))},
+            {"a sound's length", changed(4, "Sounds/Button.wav", wav(16000, 8002))},
+            {"a text", changed(5, "Texts/about.txt", "hello!")},
+            {"the build list", changed(0, "build.json", R"({"scenes": ["Gate", "Gate"]})")},
+        };
+    for (const auto& [what, files] : changes) EXPECT_NE(digestOf(files), digest) << what;
 }
 
 }  // namespace
