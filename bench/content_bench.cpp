@@ -30,6 +30,17 @@ void BM_LoadContentFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadContentFolder)->Unit(benchmark::kMillisecond);
 
+// As a returning player's start reads it: each scene and template parsed when first used.
+void BM_ReadContentFolder(benchmark::State& state) {
+    app::registerAllComponents();
+    for (auto _ : state) {
+        std::vector<std::string> errors;
+        benchmark::DoNotOptimize(engine::Resources::loadFolder(
+            app::defaultContentDir(), errors, engine::Resources::Parsing::WhenUsed));
+    }
+}
+BENCHMARK(BM_ReadContentFolder)->Unit(benchmark::kMillisecond);
+
 void BM_ValidateContent(benchmark::State& state) {
     auto resources = loadContent();
     for (auto _ : state) {

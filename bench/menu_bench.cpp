@@ -49,6 +49,21 @@ void BM_BootToMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_BootToMenu)->Unit(benchmark::kMillisecond);
 
+// A returning player's: the save folder holds the saves and the note of the content's check.
+void BM_ReturningBootToMenu(benchmark::State& state) {
+    auto data = freshFolder();
+    playToMenu(openGame(data)->world());
+    for (auto _ : state) {
+        auto session = openGame(data);
+        playToMenu(session->world());
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_ReturningBootToMenu)->Unit(benchmark::kMillisecond);
+
 void BM_MenuFrame(benchmark::State& state) {
     auto data = freshFolder();
     auto session = openGame(data);

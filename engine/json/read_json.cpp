@@ -108,54 +108,56 @@ public:
     }
 };
 
-// The fast reader's document as the careful parser would have built it: objects keep the
-// last of repeated keys, integers are unsigned unless negative. Nothing when it nests
-// deeper than maxDepth, which the careful path then reports.
-std::optional<json> converted(simdjson::dom::element element, int depthLeft) {
+// The fast reader's document as the careful parser would have built it, built in place in
+// `out`: objects keep the last of repeated keys, integers are unsigned unless negative.
+// False when it nests deeper than maxDepth, which the careful path then reports.
+bool convert(simdjson::dom::element element, int depthLeft, json& out) {
     using Type = simdjson::dom::element_type;
     switch (element.type()) {
         case Type::ARRAY: {
-            if (depthLeft == 0) return std::nullopt;
+            if (depthLeft == 0) return false;
             const simdjson::dom::array items = element.get_array().value_unsafe();
-            json array = json::array();
-            auto& values = array.get_ref<json::array_t&>();
+            out = json::array();
+            auto& values = out.get_ref<json::array_t&>();
             values.reserve(items.size());
-            for (simdjson::dom::element item : items) {
-                auto value = converted(item, depthLeft - 1);
-                if (!value) return std::nullopt;
-                values.push_back(std::move(*value));
-            }
-            return array;
+            for (simdjson::dom::element item : items)
+                if (!convert(item, depthLeft - 1, values.emplace_back())) return false;
+            return true;
         }
         case Type::OBJECT: {
-            if (depthLeft == 0) return std::nullopt;
+            if (depthLeft == 0) return false;
             const simdjson::dom::object members = element.get_object().value_unsafe();
-            json object = json::object();
-            auto& map = object.get_ref<json::object_t&>();
+            out = json::object();
+            auto& map = out.get_ref<json::object_t&>();
             for (const auto [key, member] : members) {
-                auto value = converted(member, depthLeft - 1);
-                if (!value) return std::nullopt;
-                // Keys written in order go in at the end without a search.
-                map.insert_or_assign(map.end(), std::string(key), std::move(*value));
+                json& value = map[std::string(key)];
+                value = nullptr;  // a repeated key starts again
+                if (!convert(member, depthLeft - 1, value)) return false;
             }
-            return object;
+            return true;
         }
         case Type::INT64: {
             const std::int64_t n = element.get_int64().value_unsafe();
-            return n < 0 ? json(n) : json(static_cast<std::uint64_t>(n));
+            out = n < 0 ? json(n) : json(static_cast<std::uint64_t>(n));
+            return true;
         }
         case Type::UINT64:
-            return json(element.get_uint64().value_unsafe());
+            out = element.get_uint64().value_unsafe();
+            return true;
         case Type::DOUBLE:
-            return json(element.get_double().value_unsafe());
+            out = element.get_double().value_unsafe();
+            return true;
         case Type::STRING:
-            return json(std::string(element.get_string().value_unsafe()));
+            out = element.get_string().value_unsafe();
+            return true;
         case Type::BOOL:
-            return json(element.get_bool().value_unsafe());
+            out = element.get_bool().value_unsafe();
+            return true;
         case Type::NULL_VALUE:
-            return json(nullptr);
+            out = nullptr;
+            return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 // simdjson reads well-formed text many times faster than the careful parser; whatever it
@@ -164,7 +166,9 @@ std::optional<json> converted(simdjson::dom::element element, int depthLeft) {
 std::optional<json> readFast(simdjson::dom::parser& parser, std::string_view text, int maxDepth) {
     simdjson::dom::element root;
     if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
-    return converted(root, maxDepth);
+    json value;
+    if (!convert(root, maxDepth, value)) return std::nullopt;
+    return value;
 }
 
 JsonReadResult failure(std::string_view text, const TextError& error) {
