@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;  // another instance of the game may be mid-save
+constexpr int kFoldLogPages = 100;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
@@ -253,10 +254,20 @@ std::optional<std::string> SqliteBackend::prepareConnection() {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // What is committed is in the synced log already; folding it in at close adds nothing.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // The log is read whole when the store opens: folded in every 100 pages (about as many
-    // saves), it adds at most a few tenths of a millisecond to the start.
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                            "PRAGMA wal_autocheckpoint=100", kCreateTable}) {
+    // The log is read whole when the store opens. Folded in and emptied once it holds 100
+    // pages (about as many saves), it adds at most a few tenths of a millisecond to the
+    // start. Only folded in, it would be started afresh by the next save of the same
+    // connection, which a start that saves once never makes: it would grow by a page a start.
+    sqlite3_wal_hook(
+        db,
+        [](void*, sqlite3* db, const char*, int pages) {
+            if (pages >= kFoldLogPages)
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                          nullptr);
+            return SQLITE_OK;
+        },
+        nullptr);
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kCreateTable}) {
         if (auto problem = run(sql)) return problem;
     }
     return prepareStatements();

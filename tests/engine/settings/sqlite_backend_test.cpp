@@ -69,6 +69,21 @@ TEST_F(SqliteStore, UsesWalAndWritesOnlyTheChangedKeys) {
     EXPECT_EQ(query("SELECT count(*) FROM settings"), "2");
 }
 
+// A start opens the store and saves once or twice: however many starts there have been,
+// the log that the next start reads whole stays within about a hundred pages.
+TEST_F(SqliteStore, TheLogStaysShortHoweverManyStartsSavedInIt) {
+    constexpr int kStarts = 120;
+    for (int start = 1; start <= kStarts; ++start) {
+        auto store = open();
+        store->setInt("gameOpenCount", start);
+        ASSERT_TRUE(store->sync());
+    }
+    const auto log = database().string() + "-wal";
+    constexpr std::uintmax_t kHeader = 32, kPage = 24 + 4096;
+    EXPECT_LE(std::filesystem::file_size(log), kHeader + 100 * kPage);
+    EXPECT_EQ(open()->getInt("gameOpenCount"), kStarts);
+}
+
 std::vector<std::string> filesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
