@@ -123,11 +123,13 @@ def main():
          "median of 5 (`bench/startup.sh`)", "fresh install ≤ 25 ms, returning player ≤ 20 ms",
          f"fresh install {fresh} ms, returning player {returning} ms"),
         ("the same boot inside the process: session, content check, store, frames to the "
-         "menu (`bench_menu`)", "", f"{ms(menu['BM_BootToMenu']):.1f} ms CPU"),
+         "menu; a returning player's start checks nothing and parses what it uses (`bench_menu`)",
+         "", f"fresh install {ms(menu['BM_BootToMenu']):.1f} ms CPU, "
+         f"returning player {ms(menu['BM_ReturningBootToMenu']):.1f} ms CPU"),
         ("loading the content folder, checking every scene and template, building a mission "
-         "scene (`bench_content`)", "",
+         "scene; reading the folder as a returning player's start does (`bench_content`)", "",
          f"{ms(content['BM_LoadContentFolder']):.2f} ms, {ms(content['BM_ValidateContent']):.2f} ms, "
-         f"{ms(content['BM_BuildMissionScene']):.2f} ms"),
+         f"{ms(content['BM_BuildMissionScene']):.2f} ms; {ms(content['BM_ReadContentFolder']):.2f} ms"),
         ("one frame of the menu scene with the main menu shown (`bench_menu`)", "≤ 20 µs",
          f"{us(menu['BM_MenuFrame']):.2f} µs"),
         ("one frame of a mission with the player driving its vehicle through the traffic, "
