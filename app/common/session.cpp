@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include "app/common/components.hpp"
 #include "engine/content/tree_builder.hpp"
@@ -41,12 +42,18 @@ constexpr const char* kCheckedNote = "content-checked";
 const std::string& buildIdentity() {
     static const std::string identity = [] {
         Dl_info loaded{};
-        if (!dladdr(reinterpret_cast<void*>(&buildIdentity), &loaded) || !loaded.dli_fname)
+        link_map* module = nullptr;
+        if (!dladdr1(reinterpret_cast<void*>(&buildIdentity), &loaded,
+                     reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP) ||
+            !module)
             return std::string();
+        // A library's entry names the file it was loaded from; the executable's has no name.
+        const std::filesystem::path file =
+            module->l_name && *module->l_name ? module->l_name : "/proc/self/exe";
         std::error_code unknown;
-        const auto size = std::filesystem::file_size(loaded.dli_fname, unknown);
+        const auto size = std::filesystem::file_size(file, unknown);
         if (unknown) return std::string();
-        const auto written = std::filesystem::last_write_time(loaded.dli_fname, unknown);
+        const auto written = std::filesystem::last_write_time(file, unknown);
         if (unknown) return std::string();
         return std::to_string(size) + " " + std::to_string(written.time_since_epoch().count());
     }();
