@@ -48,9 +48,12 @@ const std::string& buildIdentity() {
             !module)
             return std::string();
         // A library's entry names the file it was loaded from; the executable's has no name.
-        const std::filesystem::path file =
-            module->l_name && *module->l_name ? module->l_name : "/proc/self/exe";
         std::error_code unknown;
+        const std::filesystem::path file =
+            module->l_name && *module->l_name
+                ? std::filesystem::path(module->l_name)
+                : std::filesystem::read_symlink("/proc/self/exe", unknown);
+        if (unknown) return std::string();
         const auto size = std::filesystem::file_size(file, unknown);
         if (unknown) return std::string();
         const auto written = std::filesystem::last_write_time(file, unknown);
