@@ -27,13 +27,116 @@ void tidyNumbers(nlohmann::ordered_json& value) {
     value = shortest;
 }
 
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string dumped(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// True for well-formed UTF-8 with nothing that JSON escapes: the dump writes such a text
+// as it is, and it is most of what a line holds.
+bool writtenAsItIs(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            if (c < 0x20 || c == '"' || c == '\\') return false;
+            ++p;
+            continue;
+        }
+        // Lead bytes and the range each allows for the byte after it: no overlong forms,
+        // no surrogates, nothing past U+10FFFF.
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < low || p[1] > high) return false;
+        for (int i = 2; i < length; ++i)
+            if (!continuation(p[i])) return false;
+        p += length;
+    }
+    return true;
+}
+
+void writeText(std::string& out, const std::string& text) {
+    if (!writtenAsItIs(text)) {
+        out += dumped(Json(text));
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+// As the dump writes it on one line, without its byte-by-byte reading of every text.
+void writeValue(std::string& out, const Json& value) {
+    if (value.is_object()) {
+        out += '{';
+        const char* comma = "";
+        for (const auto& [key, member] : value.get_ref<const Json::object_t&>()) {
+            out += comma;
+            comma = ",";
+            writeText(out, key);
+            out += ':';
+            writeValue(out, member);
+        }
+        out += '}';
+    } else if (value.is_array()) {
+        out += '[';
+        const char* comma = "";
+        for (const auto& element : value.get_ref<const Json::array_t&>()) {
+            out += comma;
+            comma = ",";
+            writeValue(out, element);
+        }
+        out += ']';
+    } else if (value.is_string()) {
+        writeText(out, value.get_ref<const std::string&>());
+    } else {
+        out += dumped(value);
+    }
+}
+
+}  // namespace
+
 void JsonLines::write(std::string_view type, nlohmann::ordered_json fields) {
     // Frames of 1/60 s add up with rounding noise; microseconds are plenty.
     double t = time_ ? std::round(time_->realtime() * 1e6) / 1e6 : 0.0;
-    nlohmann::ordered_json line = {{"t", t}, {"type", type}};
     tidyNumbers(fields);
-    for (auto& [key, value] : fields.items()) line[key] = std::move(value);
-    out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    if (!fields.is_object() || fields.contains("t") || fields.contains("type")) {
+        Json line = {{"t", t}, {"type", type}};
+        for (auto& [key, value] : fields.items()) line[key] = std::move(value);
+        out_ << dumped(line) << '\n';
+        return;
+    }
+    std::string line = "{\"t\":" + dumped(Json(t)) + ",\"type\":";
+    writeText(line, std::string(type));
+    for (const auto& [key, value] : fields.get_ref<const Json::object_t&>()) {
+        line += ',';
+        writeText(line, key);
+        line += ':';
+        writeValue(line, value);
+    }
+    line += "}\n";
+    out_ << line;
 }
 
 }  // namespace headless
