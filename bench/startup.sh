@@ -20,11 +20,12 @@ median_of_five() {
     local times=() start end
     for _ in 1 2 3 4 5; do
         [[ "$1" == fresh ]] && rm -rf "$work/store"
-        start=$(date +%s%N)
+        # Bash's own clock, in microseconds: a `date` process would add its own start.
+        start=${EPOCHREALTIME/[.,]/}
         "$exe" --headless --script "$work/script.txt" --data-dir "$work/store" --seed 1 >"$work/out.txt"
-        end=$(date +%s%N)
+        end=${EPOCHREALTIME/[.,]/}
         grep -q '"name":"Menu"' "$work/out.txt" || { echo "the menu was not reached" >&2; exit 1; }
-        times+=($(((end - start) / 1000)))
+        times+=($((end - start)))
     done
     printf '%s\n' "${times[@]}" | sort -n | sed -n 3p
 }
