@@ -260,9 +260,9 @@ std::optional<std::string> SqliteBackend::prepareConnection() {
     // connection, which a start that saves once never makes: it would grow by a page a start.
     sqlite3_wal_hook(
         db,
-        [](void*, sqlite3* db, const char*, int pages) {
+        [](void*, sqlite3* connection, const char*, int pages) {
             if (pages >= kFoldLogPages)
-                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                           nullptr);
             return SQLITE_OK;
         },
