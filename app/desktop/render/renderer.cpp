@@ -20,9 +20,11 @@ Renderer::Renderer(const std::filesystem::path& fontFile)
 Renderer::~Renderer() = default;
 
 void Renderer::drawFrame(engine::World& world, glm::ivec2 drawable) {
-    state_->world.draw(world, drawable);
     state_->ui.beginFrame(drawable);
-    state_->ui.drawItems(engine::drawList(world));
+    // Under a screen that hides it (the menu, a panel over the whole screen), the world and
+    // its clear would be filled only to be covered.
+    if (!state_->ui.addItems(engine::drawList(world))) state_->world.draw(world, drawable);
+    state_->ui.drawAdded();
 }
 
 Painter& Renderer::overlay() {

@@ -26,7 +26,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the frame and draws the world and its canvases into `drawable` pixels.
+    // Clears the frame and draws the world and its canvases into `drawable` pixels; under
+    // an opaque canvas quad over the whole screen, only the canvases are drawn.
     void drawFrame(engine::World& world, glm::ivec2 drawable);
     // Draws over the frame, after drawFrame and before the frame is shown.
     Painter& overlay();

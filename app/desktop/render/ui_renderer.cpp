@@ -101,7 +101,7 @@ void UiRenderer::beginFrame(glm::ivec2 size) {
     texts_.endFrame();
 }
 
-void UiRenderer::drawItems(const std::vector<engine::DrawItem>& items) {
+bool UiRenderer::addItems(const std::vector<engine::DrawItem>& items) {
     for (const engine::DrawItem& item : items) {
         clip_ = item.clip;
         if (auto* text = dynamic_cast<const engine::Text*>(item.graphic))
@@ -111,6 +111,10 @@ void UiRenderer::drawItems(const std::vector<engine::DrawItem>& items) {
             addImage(item);
     }
     clip_.reset();
+    return lastCover_.has_value();
+}
+
+void UiRenderer::drawAdded() {
     flush(Layers::Kept);
 }
 
@@ -189,6 +193,9 @@ void UiRenderer::addQuad(GLuint texture, engine::UiRect rect, glm::vec2 uvMin, g
 void UiRenderer::flush(Layers layers) {
     if (vertices_.empty()) return;
     glViewport(0, 0, static_cast<GLsizei>(screen_.x), static_cast<GLsizei>(screen_.y));
+    // A host may leave these set, and a frame whose world is hidden starts here.
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

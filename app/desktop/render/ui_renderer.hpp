@@ -29,8 +29,14 @@ public:
 
     // Before a frame's 2D drawing, on a screen of `size` pixels.
     void beginFrame(glm::ivec2 size);
-    // Images and texts, back to front; drawn before this returns.
-    void drawItems(const std::vector<engine::DrawItem>& items);
+    // Images and texts, back to front, to be drawn by drawAdded. True when they hide all
+    // that lies under them (an opaque quad over the whole screen), which need not be drawn.
+    bool addItems(const std::vector<engine::DrawItem>& items);
+    void drawAdded();
+    void drawItems(const std::vector<engine::DrawItem>& items) {
+        addItems(items);
+        drawAdded();
+    }
 
     glm::vec2 screenSize() const override { return screen_; }
     // How many texts have been set since this was made (each is kept while drawn).

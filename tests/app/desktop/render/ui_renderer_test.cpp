@@ -308,6 +308,28 @@ TEST_F(UiRendererTest, WhatShowsThroughTheScreensBottomIsDrawnEachFrame) {
     EXPECT_TRUE(near(window.pixel(155, 90), {128, 128, 128}));
 }
 
+TEST_F(UiRendererTest, TheWorldIsDrawnOnlyWhereTheScreenShowsIt) {
+    // Over the whole screen, opaque: the world under it is not drawn, and the screen is all
+    // that shows. Half clear: the world's clear shows through, not what the frame held before.
+    struct Case {
+        const char* what;
+        float alpha;
+        glm::ivec3 shown;
+    };
+    const glm::ivec3 blue{0, 0, 255};
+    const Case cases[] = {{"opaque", 1.f, blue}, {"half clear", 0.5f, (kClear + blue) / 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiWorld ui;
+        ui.make(canvas({box("Screen", {0, 0}, {256, 144}, {image({0, 0, 1, c.alpha})})}));
+        glClearColor(1, 0, 1, 1);  // what the frame held before
+        glClear(GL_COLOR_BUFFER_BIT);
+        draw(ui.world);
+        for (glm::ivec2 p : {glm::ivec2(2, 2), centre(), glm::ivec2(253, 141)})
+            EXPECT_TRUE(near(window.pixel(p.x, p.y), c.shown));
+    }
+}
+
 TEST_F(UiRendererTest, ThePainterDrawsOverTheFrame) {
     UiWorld ui;
     ui.make(canvas({boxOf(kBox, {image({0, 1, 0, 1})})}));
