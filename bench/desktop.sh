@@ -6,9 +6,10 @@
 # Usage: [SIZE=WxH] bench/desktop.sh [build-folder]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# One virtual display for the whole run, so its start is not counted.
+# One virtual display for the whole run, so its start is not counted. It is larger
+# than the largest size measured: a window is made to fit nine tenths of the display.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 2560x1600x24" bash "$0" "$@"
 fi
 exe=${1:-build}/app/citymissions
 size=${SIZE:-1024x576}
