@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -19,6 +20,7 @@
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/finger.hpp"
+#include "engine/ui/touches.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/ui_screen.hpp"
 #include "game/shell/ui_manager.hpp"
@@ -87,6 +89,16 @@ cm_status pointer(cm_game* game, float x, float y) {
     });
 }
 
+// One of the host's fingers; `refused` when the fingers cannot take it.
+template <bool (engine::Touches::*action)(std::int64_t, glm::vec2), cm_status refused>
+cm_status touch(cm_game* game, std::int64_t id, float x, float y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return CM_BAD_ARGUMENT;
+    return onGame(game, "touch", [&] {
+        if (game->paused || (game->touches.get()->*action)(id, game->uiPoint(x, y))) return CM_OK;
+        return refused;
+    });
+}
+
 }  // namespace
 
 extern "C" {
@@ -141,6 +153,7 @@ cm_status cm_game_open(const char* data_dir, const char* content_dir, cm_log_fn 
         for (const auto& e : errors) made->log.write(engine::LogLevel::Error, e);
         if (!made->session) return CM_NO_CONTENT;
         made->finger = std::make_unique<engine::Finger>(made->world());
+        made->touches = std::make_unique<engine::Touches>(made->world());
         bool saving = made->world().settings().saving();
         *game = made.release();
         return saving ? CM_OK : CM_STORE_READ_ONLY;
@@ -232,6 +245,24 @@ cm_status cm_game_pointer_up(cm_game* game, float x, float y) {
     return pointer<&engine::Finger::release>(game, x, y);
 }
 
+cm_status cm_game_touch_down(cm_game* game, int64_t id, float x, float y) {
+    return touch<&engine::Touches::down, CM_BAD_ARGUMENT>(game, id, x, y);
+}
+
+cm_status cm_game_touch_move(cm_game* game, int64_t id, float x, float y) {
+    return touch<&engine::Touches::move, CM_UNKNOWN_NAME>(game, id, x, y);
+}
+
+cm_status cm_game_touch_up(cm_game* game, int64_t id, float x, float y) {
+    return touch<&engine::Touches::up, CM_UNKNOWN_NAME>(game, id, x, y);
+}
+
+cm_status cm_game_touch_cancel(cm_game* game, int64_t id) {
+    return onGame(game, "touch", [&] {
+        return game->paused || game->touches->cancel(id) ? CM_OK : CM_UNKNOWN_NAME;
+    });
+}
+
 cm_status cm_game_key(cm_game* game, const char* name, int down) {
     if (!name) return CM_BAD_ARGUMENT;
     return onGame(game, "key", [&] {
@@ -252,7 +283,7 @@ cm_status cm_game_axis(cm_game* game, const char* name, float value) {
 
 cm_status cm_game_pause(cm_game* game) {
     return onGame(game, "pause", [&] {
-        if (!game->paused) app::enterBackground(game->world(), *game->finger);
+        if (!game->paused) app::enterBackground(game->world(), *game->finger, *game->touches);
         game->paused = true;
         return CM_OK;
     });
@@ -322,6 +353,7 @@ cm_status cm_game_destroy(cm_game* game) {
     game->running = true;
     cm_status status = guarded(game->log, "destroy", [&] {
         game->pictures.reset();
+        game->touches.reset();
         game->finger.reset();
         game->session.reset();
         return CM_OK;

@@ -33,6 +33,9 @@
  * nothing, and citymissions-gl (pkg-config citymissions-gl) adds the pictures,
  * through OpenGL. Link the one you need.
  *
+ * Version 4 (CM_VERSION 4) adds several fingers at once (cm_game_touch_down,
+ * cm_game_touch_move, cm_game_touch_up, cm_game_touch_cancel, CM_TOUCH_MAX);
+ * the calls of version 3 are unchanged.
  * Version 3 (CM_VERSION 3) adds the sound (cm_game_audio); the calls of
  * version 2 are unchanged.
  * Version 2 (CM_VERSION 2) adds the pictures (cm_game_render_gl,
@@ -60,15 +63,15 @@ extern "C" {
 #endif
 
 /* The interface's version: raised whenever a call changes what it means. */
-#define CM_VERSION 3
+#define CM_VERSION 4
 
 /* The version of the library loaded, to compare with CM_VERSION. */
 CM_API int cm_version(void);
 
 typedef enum cm_status {
     CM_OK = 0,
-    CM_BAD_ARGUMENT, /* a NULL game or text, a number out of range */
-    CM_UNKNOWN_NAME, /* no such key, axis or stored value */
+    CM_BAD_ARGUMENT, /* a NULL game or text, a number out of range, a finger past CM_TOUCH_MAX */
+    CM_UNKNOWN_NAME, /* no such key, axis, stored value or finger down */
     CM_TOO_SMALL,    /* the text does not fit the buffer; `length` says how long it is */
     CM_BUSY,         /* cm_game_advance called from inside a handler */
     CM_QUEUE_FULL,   /* between two frames the game holds 1024 calls and 4 MiB of their texts */
@@ -139,6 +142,28 @@ CM_API cm_status cm_game_pointer_down(cm_game* game, float x, float y);
 CM_API cm_status cm_game_pointer_move(cm_game* game, float x, float y);
 CM_API cm_status cm_game_pointer_up(cm_game* game, float x, float y);
 
+/* The most fingers down at once. */
+#define CM_TOUCH_MAX 10
+
+/* Fingers on a touch screen, several at once, each by the host's own id for it
+ * (any number that stays the same from its down to its up: a platform's pointer
+ * id, a touch's address): one holds the accelerator while another steers, taps
+ * a button or drags the view. Each is a finger of its own, like the pointer's
+ * above, which stays one more beside them. The first finger down on a control
+ * owns it: another finger's press and release there neither press nor click it.
+ * A finger that comes up hovers over nothing; cm_game_touch_cancel lifts it
+ * without a click (the platform took the touch away).
+ *
+ * A down past CM_TOUCH_MAX fingers is refused (CM_BAD_ARGUMENT), and so are a
+ * move, up or cancel of an id that is not down (CM_UNKNOWN_NAME), with nothing
+ * changed. A down of an id already down (its up was lost) lifts it without a
+ * click and presses it anew. cm_game_pause lifts every finger; while paused the
+ * calls change nothing and return CM_OK. */
+CM_API cm_status cm_game_touch_down(cm_game* game, int64_t id, float x, float y);
+CM_API cm_status cm_game_touch_move(cm_game* game, int64_t id, float x, float y);
+CM_API cm_status cm_game_touch_up(cm_game* game, int64_t id, float x, float y);
+CM_API cm_status cm_game_touch_cancel(cm_game* game, int64_t id);
+
 /* A key held down (`down` non-zero) or let go. The names: "W", "A", "S", "D",
  * "Up", "Down", "Left", "Right", "Space", "LeftShift", "F", "E", "C", "M",
  * "Return", "Escape", "Back" (the phone's back key). */
@@ -147,8 +172,8 @@ CM_API cm_status cm_game_key(cm_game* game, const char* name, int down);
 /* An axis held at `value` (-1 to 1, clamped): "Vertical" or "Horizontal". */
 CM_API cm_status cm_game_axis(cm_game* game, const char* name, float value);
 
-/* The app went to the background (pause) or came back (resume): the finger and
- * the keys are let go and the game's scripts are told. Pausing twice, or
+/* The app went to the background (pause) or came back (resume): the pointer,
+ * every finger and the keys are let go and the game's scripts are told. Pausing twice, or
  * resuming a running game, changes nothing. */
 CM_API cm_status cm_game_pause(cm_game* game);
 CM_API cm_status cm_game_resume(cm_game* game);

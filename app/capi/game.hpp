@@ -14,6 +14,7 @@
 #include "app/sound/voices.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/finger.hpp"
+#include "engine/ui/touches.hpp"
 #include "engine/ui/ui_screen.hpp"
 
 namespace capi {
@@ -62,7 +63,8 @@ struct cm_game {
     capi::FunctionHost host;  // outlive the session: the game may call them while it ends
     capi::FunctionLog log;
     std::unique_ptr<app::GameSession> session;
-    std::unique_ptr<engine::Finger> finger;
+    std::unique_ptr<engine::Finger> finger;  // the pointer calls
+    std::unique_ptr<engine::Touches> touches;
     std::unique_ptr<capi::Pictures, capi::PicturesDeleter> pictures;
     sound::Mixer mixer;  // the game's sounds, for cm_game_audio
     sound::Voices voices{mixer};

@@ -5,6 +5,7 @@
 #include "engine/input/input.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "engine/ui/finger.hpp"
+#include "engine/ui/touches.hpp"
 #include "engine/world/world.hpp"
 
 namespace app {
@@ -19,8 +20,9 @@ void applicationPaused(engine::World& world, bool paused) {
 
 }  // namespace
 
-void enterBackground(engine::World& world, engine::Finger& finger) {
-    finger.cancel();
+void enterBackground(engine::World& world, engine::Finger& pointer, engine::Touches& touches) {
+    pointer.cancel();
+    touches.cancelAll();
     engine::Input& input = world.service<engine::Input>();
     for (std::string_view key : engine::Input::keyNames()) input.setKey(key, false);
     applicationPaused(world, true);

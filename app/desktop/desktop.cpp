@@ -21,6 +21,7 @@
 #include "app/desktop/window.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/finger.hpp"
+#include "engine/ui/touches.hpp"
 #include "engine/ui/ui_screen.hpp"
 #include "engine/world/world.hpp"
 #include "kit/controls/control_slots.hpp"
@@ -42,9 +43,10 @@ struct Front {
     SoundPlayer sound;
 };
 
-// A person plays: the development host answers, the mouse is the finger and,
-// dragged with its right button anywhere, the view; the keyboard or a gamepad
-// walks and drives, unless the player chose the touch controls.
+// A person plays: the development host answers, the mouse is a finger and,
+// dragged with its right button anywhere, the view, and a touch screen's fingers
+// are fingers of their own; the keyboard or a gamepad walks and drives, unless
+// the player chose the touch controls.
 int play(Front& front, const Options& options, FrameStats& stats, std::ostream& err) {
     std::string language = options.game.language.value_or(app::languageFromLocale());
     DevHost host(
@@ -70,6 +72,7 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
         chooseControls(options.game.controls, world.settings());
     engine::Input& input = world.service<engine::Input>();
     engine::Finger finger(world);
+    engine::Touches touches(world);
     Gamepads gamepads;
     Window& window = front.window;
     window.setVsync(true);
@@ -90,14 +93,15 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
                         // As a phone does when the game goes to the background.
                         focused = false;
                         lookingAround = false;
-                        app::enterBackground(world, finger);
+                        app::enterBackground(world, finger, touches);
                     } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                         focused = true;
                         app::enterForeground(world);
                     }
                     break;
                 case SDL_MOUSEMOTION:
-                    if (host.modal()) break;
+                    // What SDL makes of a touch for mouse programs: the touch is a finger already.
+                    if (host.modal() || event.motion.which == SDL_TOUCH_MOUSEID) break;
                     finger.move(screenPoint(window, event.motion.x, event.motion.y));
                     if (lookingAround) {
                         float degreesPerPoint = 180.f / float(std::max(window.pointSize().y, 1));
@@ -115,6 +119,7 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
                     }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
+                    if (event.button.which == SDL_TOUCH_MOUSEID) break;
                     if (event.button.button == SDL_BUTTON_LEFT) {
                         glm::vec2 at = screenPoint(window, event.button.x, event.button.y);
                         if (!host.press(at, window.drawableSize())) finger.press(at);
@@ -123,10 +128,25 @@ int play(Front& front, const Options& options, FrameStats& stats, std::ostream& 
                     }
                     break;
                 case SDL_MOUSEBUTTONUP:
+                    if (event.button.which == SDL_TOUCH_MOUSEID) break;
                     if (event.button.button == SDL_BUTTON_LEFT)
                         finger.release(screenPoint(window, event.button.x, event.button.y));
                     else if (event.button.button == SDL_BUTTON_RIGHT)
                         lookingAround = false;
+                    break;
+                case SDL_FINGERDOWN: {
+                    glm::vec2 at = touchPoint(window, event.tfinger.x, event.tfinger.y);
+                    if (!host.press(at, window.drawableSize()) && !host.modal())
+                        touches.down(event.tfinger.fingerId, at);
+                    break;
+                }
+                case SDL_FINGERMOTION:
+                    touches.move(event.tfinger.fingerId,
+                                 touchPoint(window, event.tfinger.x, event.tfinger.y));
+                    break;
+                case SDL_FINGERUP:
+                    touches.up(event.tfinger.fingerId,
+                               touchPoint(window, event.tfinger.x, event.tfinger.y));
                     break;
                 case SDL_CONTROLLERDEVICEADDED:
                 case SDL_CONTROLLERDEVICEREMOVED:

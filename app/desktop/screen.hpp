@@ -14,4 +14,11 @@ inline glm::vec2 screenPoint(const Window& window, int x, int y) {
             static_cast<float>(window.drawableSize().y) - static_cast<float>(y) * scale};
 }
 
+// A touch's position, as the window's share of each side from its top left,
+// as a screen point of the UI.
+inline glm::vec2 touchPoint(const Window& window, float x, float y) {
+    glm::vec2 size = window.drawableSize();
+    return {x * size.x, (1.f - y) * size.y};
+}
+
 }  // namespace desktop

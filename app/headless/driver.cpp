@@ -15,6 +15,7 @@
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/settings/settings_store.hpp"
+#include "engine/ui/layout.hpp"
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/ui_screen.hpp"
 #include "engine/web/web_client.hpp"
@@ -78,9 +79,9 @@ const Driver::Command* Driver::command(std::string_view name) {
     static const Command commands[] = {
         {"wait", 1, 1, "wait SECONDS", &Driver::wait},
         {"frames", 1, 1, "frames COUNT", &Driver::frames},
-        {"tap", 1, 1, "tap SELECTOR", &Driver::tap},
-        {"down", 1, 1, "down SELECTOR", &Driver::pointer},
-        {"up", 1, 1, "up SELECTOR", &Driver::pointer},
+        {"tap", 1, 2, "tap SELECTOR [FINGER]", &Driver::tap},
+        {"down", 1, 2, "down SELECTOR [FINGER]", &Driver::pointer},
+        {"up", 1, 2, "up SELECTOR [FINGER]", &Driver::pointer},
         {"enter", 1, 1, "enter SELECTOR", &Driver::pointer},
         {"exit", 1, 1, "exit SELECTOR", &Driver::pointer},
         {"key", 2, 2, "key down|up NAME", &Driver::key},
@@ -143,6 +144,7 @@ bool Driver::open(std::vector<std::string>& errors) {
         },
         errors);
     if (!session_) return false;
+    touches_ = std::make_unique<engine::Touches>(world());
     if (options_.controls) kit::ControlSlots::of(world()).preferredMode = options_.controls;
     out_.follow(world().time());
     world().observed.connect([this](const nlohmann::json& event) {
@@ -246,6 +248,7 @@ void Driver::clock(const Args& a) {
 // ---- pointer, keys, calls -----------------------------------------------------
 
 void Driver::tap(const Args& a) {
+    if (a.size() > 2) return touch(a);
     engine::GameObject& object = selected(a[1]);
     switch (engine::tap(object)) {
         case engine::TapResult::Done:
@@ -258,6 +261,7 @@ void Driver::tap(const Args& a) {
 }
 
 void Driver::pointer(const Args& a) {
+    if (a.size() > 2) return touch(a);
     engine::GameObject& object = selected(a[1]);
     if (!object.activeInHierarchy()) throw CommandError("\"" + a[1] + "\" is not active");
     const std::string& name = a[0];
@@ -266,6 +270,24 @@ void Driver::pointer(const Args& a) {
                  : name == "enter" ? engine::PointerPhase::Enter
                                    : engine::PointerPhase::Exit;
     engine::sendPointer(object, phase);
+}
+
+// A named finger works as a person's does: at the middle of the object's box, on
+// whatever is drawn on top there, and the first finger down on a control owns it.
+void Driver::touch(const Args& a) {
+    auto finger = wholeNumber<std::int64_t>(a[2]);
+    if (finger < 1 || finger > std::int64_t(engine::Touches::kMost))
+        throw CommandError("a finger is 1 to " + std::to_string(engine::Touches::kMost) + ": \"" +
+                           a[2] + "\"");
+    engine::GameObject& object = selected(a[1]);
+    if (!object.activeInHierarchy()) throw CommandError("\"" + a[1] + "\" is not active");
+    std::optional<engine::UiRect> box = engine::screenRect(object);
+    if (!box) throw CommandError("\"" + a[1] + "\" is not on the screen");
+    bool lifting = a[0] == "up";
+    if (touches_->isDown(finger) != lifting)
+        throw CommandError("finger " + a[2] + (lifting ? " is not down" : " is down already"));
+    if (a[0] != "up") touches_->down(finger, box->center());
+    if (a[0] != "down") touches_->up(finger, box->center());
 }
 
 void Driver::key(const Args& a) {

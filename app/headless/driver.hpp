@@ -11,6 +11,7 @@
 #include "app/headless/headless_host.hpp"
 #include "app/headless/json_lines.hpp"
 #include "app/headless/options.hpp"
+#include "engine/ui/touches.hpp"
 
 namespace headless {
 
@@ -62,6 +63,7 @@ private:
     void frames(const Args& a);
     void tap(const Args& a);
     void pointer(const Args& a);
+    void touch(const Args& a);
     void key(const Args& a);
     void axis(const Args& a);
     void look(const Args& a);
@@ -90,6 +92,7 @@ private:
     JsonLines out_;
     HeadlessHost host_;  // outlives the session: the game may call it while it ends
     std::unique_ptr<app::GameSession> session_;
+    std::unique_ptr<engine::Touches> touches_;  // the fingers a script names
     bool quitting_ = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/handle.hpp"
@@ -16,9 +18,13 @@ class SceneTree;
 // finger comes up over what it went down on. A finger that went down on no
 // control turns the view as it drags (the input's look): across the screen's
 // height is half a turn.
+//
+// The fingers on one tree share its controls: the first down on a control owns
+// it, and another finger's press, release, enter and exit do not reach it while
+// it is held (a thumb crossing the held pedal does not let it go).
 class Finger {
 public:
-    explicit Finger(SceneTree& tree) : tree_(tree) {}
+    explicit Finger(SceneTree& tree);
 
     void move(glm::vec2 screenPoint);
     void press(glm::vec2 screenPoint);
@@ -29,12 +35,16 @@ public:
     void cancel();
 
     GameObject* hovered() const { return hovered_.get(); }
-    GameObject* pressed() const { return pressed_.get(); }
+    GameObject* pressed() const { return pressed_->get(); }
 
 private:
+    bool heldByAnother(GameObject& object) const;
+
     SceneTree& tree_;
     Handle<GameObject> hovered_;
-    Handle<GameObject> pressed_;
+    bool entered_ = false;  // the hovered object got this finger's enter
+    // Shared, weakly, with the tree's other fingers, which look at what it holds.
+    std::shared_ptr<Handle<GameObject>> pressed_ = std::make_shared<Handle<GameObject>>();
     bool looking_ = false;  // down on no control
     glm::vec2 last_{0.f};
 };

@@ -105,4 +105,43 @@ TEST_F(FingerTest, ADragThatStartsOnNoControlTurnsTheView) {
     finger.release({90, 90});
 }
 
+// Two fingers on one control, the second on its caption: the first press owns
+// it, and the other finger's press and release neither press nor click it.
+TEST_F(FingerTest, TheFirstFingerDownOwnsAControl) {
+    Finger other{ui.world};
+    finger.press({210, 5});
+    other.press({220, 15});
+    other.release({220, 15});
+    EXPECT_EQ(other.pressed(), nullptr);
+    EXPECT_EQ(got, std::vector<std::string>({"b.enter", "b.down"}));
+    finger.release({210, 5});
+    EXPECT_EQ(got, std::vector<std::string>({"b.enter", "b.down", "b.up", "b.click"}));
+
+    got.clear();  // let go, it is anyone's again
+    other.press({220, 15});
+    other.release({220, 15});
+    EXPECT_EQ(got, std::vector<std::string>({"b.down", "b.up", "b.click"}));
+}
+
+// One thumb holds a control while the other turns the view across it: the held
+// control neither hears the crossing finger come and go nor stops being held.
+TEST_F(FingerTest, ALookDragAcrossAHeldControlLeavesItHeld) {
+    ui.screen().setSize({800, 600});
+    auto& input = ui.world.service<Input>();
+    Finger other{ui.world};
+    finger.press({20, 50});
+    other.press({500, 300});
+    other.move({30, 40});  // over the held control
+    other.move({150, 40});
+    ui.frame();
+    EXPECT_NEAR(input.look().x, -350 * 0.3f, 1e-3);
+    EXPECT_NEAR(input.look().y, -260 * 0.3f, 1e-3);
+    ASSERT_NE(finger.pressed(), nullptr);
+    EXPECT_EQ(finger.pressed()->name(), "a");
+    other.release({150, 40});
+    other.cancel();
+    finger.release({20, 50});
+    EXPECT_EQ(got, std::vector<std::string>({"a.enter", "a.down", "a.up", "a.click"}));
+}
+
 }  // namespace
