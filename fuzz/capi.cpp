@@ -1,8 +1,8 @@
 // The C interface as a host drives it: calls with any texts, input, reads and time
 // passing. A line "+" advances a tenth of a second; "@<TAB>what<TAB>argument" is a host
-// action (down/move/up "X Y", key/keyup NAME, axis "NAME VALUE", size "W H", pause,
-// resume, scene, panels, value KEY, rect SELECTOR, audio "COUNT RATE"); any other line is a call
-// (see fuzz_support.hpp).
+// action (down/move/up "X Y", touch/touchmove/touchup "ID X Y", touchcancel ID, key/keyup
+// NAME, axis "NAME VALUE", size "W H", pause, resume, scene, panels, value KEY, rect
+// SELECTOR, audio "COUNT RATE"); any other line is a call (see fuzz_support.hpp).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -41,6 +41,13 @@ void hostAction(cm_game* g, const std::string& what, const std::string& argument
     if (what == "down") cm_game_pointer_down(g, x, y);
     if (what == "move") cm_game_pointer_move(g, x, y);
     if (what == "up") cm_game_pointer_up(g, x, y);
+    long long id = 0;
+    float tx = 0, ty = 0;
+    std::sscanf(argument.c_str(), "%lld %f %f", &id, &tx, &ty);
+    if (what == "touch") cm_game_touch_down(g, id, tx, ty);
+    if (what == "touchmove") cm_game_touch_move(g, id, tx, ty);
+    if (what == "touchup") cm_game_touch_up(g, id, tx, ty);
+    if (what == "touchcancel") cm_game_touch_cancel(g, id);
     if (what == "key" || what == "keyup") cm_game_key(g, argument.c_str(), what == "key");
     if (what == "axis" && std::sscanf(argument.c_str(), "%63s %f", name, &x) == 2)
         cm_game_axis(g, name, x);

@@ -2,8 +2,9 @@
  * it feeds the game real time and the player's taps, answers the game's
  * messages as docs/host.md says, shows its frames (here: saves one as a
  * PNG) and plays their sound (here: writes it to a WAV file, if asked). It
- * plays by pointer input alone, tapping the middle of the controls whose
- * rectangles it asks the game for.
+ * plays by touches at the middle of the controls whose rectangles it asks the
+ * game for: one finger for the menus and the walk, two thumbs at once for the
+ * drive.
  *
  *   host SAVE_FOLDER PICTURE.png [CONTENT_FOLDER [SOUND.wav]]
  *
@@ -168,38 +169,60 @@ static int walk(struct host* host, const char* target, const char* done, double 
     return 0;
 }
 
-/* Drives to `goal` on the map with one finger, as a phone's player with one
- * thumb would: the pedal to keep going, a touch of the wheel when the way
- * ahead turns from where the car heads (from its last move on the map). */
+/* A thumb of the player's, by the id the host gives each touch: down on a
+ * control or lifted from it. */
+enum { kPedalThumb = 1, kWheelThumb = 2 };
+
+static void thumb(struct host* host, int64_t id, const char* control, int down) {
+    char selector[128];
+    struct point at;
+    snprintf(selector, sizeof selector, "%s%s", kPedals, control);
+    if (!centre(host, selector, &at)) return;
+    if (down)
+        cm_game_touch_down(host->game, id, at.x, at.y);
+    else
+        cm_game_touch_up(host->game, id, at.x, at.y);
+}
+
+/* Drives to `goal` on the map as a phone's player does with two thumbs: one
+ * on the accelerator while the car is slower than it should be, the other
+ * touching the wheel when the way ahead turns from where the car heads (from
+ * its last move on the map). */
 static int drive(struct host* host, struct point goal, float near, double limit) {
     struct point last;
+    int accelerating = 0;
     if (!centre(host, kMe, &last)) return 0;
     for (double t = 0; t < limit;) {
         struct point me;
-        if (!centre(host, kMe, &me)) return 0;
+        if (!centre(host, kMe, &me)) break;
         float vx = me.x - last.x, vy = me.y - last.y;
         float dx = goal.x - me.x, dy = goal.y - me.y;
         last = me;
         float left = hypotf(dx, dy);
-        if (left < near) return 1;
+        if (left < near) {
+            if (accelerating) thumb(host, kPedalThumb, "accelerate", 0);
+            return 1;
+        }
         float speed = hypotf(vx, vy) / 0.25f;
         /* Screen y grows downwards: a positive turn is to the right. */
         float turn = speed > 1 ? atan2f(vx * dy - vy * dx, vx * dx + vy * dy) * 57.29578f : 0;
-        if (fabsf(turn) > 10) {
-            press(host, kPedals, turn > 0 ? "steerRight" : "steerLeft", 0.15);
+        int turning = fabsf(turn) > 10;
+        int wanted = turning ? speed < 5 : speed < (left > 15 ? 9 : 4);
+        if (wanted != accelerating) thumb(host, kPedalThumb, "accelerate", wanted);
+        accelerating = wanted;
+        if (turning) {
+            const char* wheel = turn > 0 ? "steerRight" : "steerLeft";
+            thumb(host, kWheelThumb, wheel, 1);
+            run(host, 0.15);
+            thumb(host, kWheelThumb, wheel, 0);
+            step(host);
             t += 0.15 + kFrame;
-            if (speed < 5) {
-                press(host, kPedals, "accelerate", 0.1);
-                t += 0.1 + kFrame;
-            }
-        } else if (speed < (left > 15 ? 9 : 4)) {
-            press(host, kPedals, "accelerate", 0.25);
-            t += 0.25 + kFrame;
         } else {
             run(host, 0.25);
             t += 0.25;
         }
     }
+    if (accelerating) thumb(host, kPedalThumb, "accelerate", 0);
     return 0;
 }
 

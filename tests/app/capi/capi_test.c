@@ -224,6 +224,114 @@ static void rect_while_popping(const char* data, const char* content) {
     CHECK(cm_game_destroy(game) == CM_OK);
 }
 
+/* The middle of a shown screen object, in screen points. */
+static int centre_of(cm_game* game, const char* selector, float* x, float* y) {
+    float left, top, width, height;
+    if (cm_game_object_rect(game, selector, &left, &top, &width, &height) != CM_OK) return 0;
+    *x = left + width / 2;
+    *y = top + height / 2;
+    return 1;
+}
+
+static int shown(cm_game* game, const char* selector) {
+    float x, y;
+    return centre_of(game, selector, &x, &y);
+}
+
+/* Finger `id` goes down on the object's middle; it stays there until lifted. */
+static void hold(cm_game* game, int64_t id, const char* selector) {
+    float x = 0, y = 0;
+    CHECK(centre_of(game, selector, &x, &y));
+    CHECK(cm_game_touch_down(game, id, x, y) == CM_OK);
+}
+
+static void lift(cm_game* game, int64_t id, const char* selector) {
+    float x = 0, y = 0;
+    CHECK(centre_of(game, selector, &x, &y));
+    CHECK(cm_game_touch_up(game, id, x, y) == CM_OK);
+}
+
+static void tap_with(cm_game* game, int64_t id, const char* selector) {
+    hold(game, id, selector);
+    lift(game, id, selector);
+}
+
+/* Mission 1 played with two thumbs, as on a phone: one holds the walking pad while
+   the other turns the view toward the car, then one holds the accelerator while
+   the other steers, presses the held accelerator too and taps the pause button. */
+static void drive_with_two_fingers(const char* data, const char* content) {
+    char saves[600];
+    snprintf(saves, sizeof saves, "%s/fingers", data); /* a new player: the lesson first */
+    cm_game* game = NULL;
+    CHECK(cm_game_open(saves, content, NULL, NULL, &game) == CM_OK);
+    if (!game) return;
+    cm_game_advance(game, 2.0);
+    tap_with(game, 1, "MainPanel/playBtn");
+    cm_game_advance(game, 1.0);
+    tap_with(game, 1, "LevelPanel/levelButtons[0]");
+    cm_game_advance(game, 3.0);
+    for (int page = 0; page < 8; ++page) {
+        tap_with(game, 1, "Tutorial/card/okBtn");
+        cm_game_advance(game, 0.5);
+    }
+    cm_game_advance(game, 12.0); /* the lesson ends and the mission starts again */
+    tap_with(game, 1, "GameControl/taskpp/okBtn");
+    cm_game_advance(game, 0.5);
+    CHECK(!shown(game, "GameControl/getInVehicle/button"));
+
+    /* The car stands ahead on the right: a sixth of a turn is a third of the screen's height. */
+    hold(game, 7, "GameControl/Playercont/pad/forward");
+    CHECK(cm_game_touch_down(game, 3, 500, 300) == CM_OK);
+    CHECK(cm_game_touch_move(game, 3, 600, 300) == CM_OK);
+    CHECK(cm_game_touch_move(game, 3, 692, 300) == CM_OK);
+    cm_game_advance(game, 1.5);
+    CHECK(cm_game_touch_up(game, 3, 692, 300) == CM_OK);
+    lift(game, 7, "GameControl/Playercont/pad/forward");
+    cm_game_advance(game, 0.3);
+    CHECK(shown(game, "GameControl/getInVehicle/button"));
+    tap_with(game, 3, "GameControl/getInVehicle/button");
+    cm_game_advance(game, 1.0);
+    CHECK(shown(game, "GameControl/veh/pedals/accelerate"));
+
+    float fromX = 0, fromY = 0, toX = 0, toY = 0;
+    CHECK(centre_of(game, "GameControl/minimap/player", &fromX, &fromY));
+    hold(game, 7, "GameControl/veh/pedals/accelerate");
+    cm_game_advance(game, 0.5);
+    tap_with(game, 3, "GameControl/veh/pedals/accelerate"); /* held by the other: no let-go */
+    hold(game, 3, "GameControl/veh/pedals/steerLeft");
+    cm_game_advance(game, 2.0);
+    CHECK(centre_of(game, "GameControl/minimap/player", &toX, &toY));
+    CHECK((toX - fromX) * (toX - fromX) + (toY - fromY) * (toY - fromY) > 100);
+    lift(game, 3, "GameControl/veh/pedals/steerLeft");
+
+    char text[256];
+    tap_with(game, 3, "GamePanel/pauseBtn");
+    cm_game_advance(game, 1.0);
+    CHECK(cm_game_panels(game, text, sizeof text, NULL) == CM_OK);
+    CHECK(has_line(text, "PausePanel"));
+
+    /* Ten fingers at most; an eleventh, and an id not down, are refused. */
+    CHECK(cm_game_touch_move(game, 99, 10, 10) == CM_UNKNOWN_NAME);
+    CHECK(cm_game_touch_up(game, 99, 10, 10) == CM_UNKNOWN_NAME);
+    CHECK(cm_game_touch_cancel(game, 99) == CM_UNKNOWN_NAME);
+    CHECK(cm_game_touch_down(game, 3, 0.0f / 0.0f, 10) == CM_BAD_ARGUMENT);
+    for (int64_t id = 1; id < CM_TOUCH_MAX; ++id)
+        CHECK(cm_game_touch_down(game, id * 1000000007, 5, 5) == CM_OK); /* finger 7 is ten */
+    CHECK(cm_game_touch_down(game, 11, 5, 5) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_touch_cancel(game, 1000000007) == CM_OK);
+    CHECK(cm_game_touch_down(game, 11, 5, 5) == CM_OK);
+    /* Going to the background lifts them all. */
+    CHECK(cm_game_pause(game) == CM_OK);
+    CHECK(cm_game_touch_down(game, 12, 5, 5) == CM_OK); /* taken, and nothing done */
+    CHECK(cm_game_resume(game) == CM_OK);
+    CHECK(cm_game_touch_up(game, 11, 5, 5) == CM_UNKNOWN_NAME);
+    CHECK(cm_game_touch_up(game, 7, 5, 5) == CM_UNKNOWN_NAME);
+    CHECK(cm_game_touch_down(game, 12, 5, 5) == CM_OK);
+    CHECK(cm_game_touch_cancel(game, 12) == CM_OK);
+    CHECK(cm_game_touch_down(NULL, 1, 5, 5) == CM_BAD_ARGUMENT);
+    CHECK(cm_game_destroy(game) == CM_OK);
+}
+
 /* Every bad argument is a status, and changes nothing. */
 static void bad_arguments(const char* data, const char* content) {
     char text[16];
@@ -344,6 +452,7 @@ int main(int argc, char** argv) {
     video_round_trip(data, argv[1]); /* a second game in the same process starts afresh */
     play_by_pointer(data, argv[2]);
     rect_while_popping(data, argv[2]);
+    drive_with_two_fingers(data, argv[2]);
     bad_arguments(data, argv[2]);
     read_only_store(data, argv[2]);
     sound(data, argv[2]);

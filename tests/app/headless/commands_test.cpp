@@ -59,6 +59,13 @@ TEST_F(CommandsTest, BadCommandsPrintAnErrorEach) {
         "tap Canvas/offBtn",
         "tap Canvas/hiddenBtn",
         "down Canvas/hiddenBtn",
+        "tap Canvas/okBtn 0",
+        "tap Canvas/okBtn 11",
+        "tap Canvas/okBtn one",
+        "down Canvas/hiddenBtn 1",
+        "up Canvas/okBtn 1",
+        "tap Probe 1",
+        "enter Canvas/okBtn 1",
         "call Nobody Ping",
         "call Probe NoSuchMethod",
         "find NoSuchClass",
@@ -126,6 +133,22 @@ TEST_F(CommandsTest, TapRunsTheButtonAndPointerEventsReachTheObject) {
         result.logTexts(),
         (std::vector<std::string>{"pointer down", "pointer up", "pointer click", "clicked",
                                   "pointer down", "pointer up", "pointer enter", "pointer exit"}));
+}
+
+// A named finger is a finger of its own: the second on a held button neither
+// presses nor clicks it, and the holder's release clicks it once.
+TEST_F(CommandsTest, NamedFingersHoldAndTapAtOnce) {
+    auto result = run(
+        "frames 1\ndown Canvas/okBtn 1\ntap Canvas/okBtn 2\nup Canvas/okBtn 1\ntap Canvas/okBtn "
+        "3\ndown Canvas/okBtn 4\ndown Canvas/okBtn 4\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.ofType("error").size(), 1u);  // finger 4 is down already
+    EXPECT_EQ(result.logTexts(),
+              (std::vector<std::string>{"pointer enter", "pointer down", "pointer up",
+                                        "pointer click", "clicked", "pointer exit",
+                                        "pointer enter", "pointer down", "pointer up",
+                                        "pointer click", "clicked", "pointer exit",
+                                        "pointer enter", "pointer down"}));
 }
 
 TEST_F(CommandsTest, CallPassesTheTextOrNone) {
