@@ -20,8 +20,8 @@
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/finger.hpp"
-#include "engine/ui/touches.hpp"
 #include "engine/ui/layout.hpp"
+#include "engine/ui/touches.hpp"
 #include "engine/ui/ui_screen.hpp"
 #include "game/shell/ui_manager.hpp"
 

@@ -145,10 +145,9 @@ TEST_F(CommandsTest, NamedFingersHoldAndTapAtOnce) {
     EXPECT_EQ(result.ofType("error").size(), 1u);  // finger 4 is down already
     EXPECT_EQ(result.logTexts(),
               (std::vector<std::string>{"pointer enter", "pointer down", "pointer up",
-                                        "pointer click", "clicked", "pointer exit",
-                                        "pointer enter", "pointer down", "pointer up",
-                                        "pointer click", "clicked", "pointer exit",
-                                        "pointer enter", "pointer down"}));
+                                        "pointer click", "clicked", "pointer exit", "pointer enter",
+                                        "pointer down", "pointer up", "pointer click", "clicked",
+                                        "pointer exit", "pointer enter", "pointer down"}));
 }
 
 TEST_F(CommandsTest, CallPassesTheTextOrNone) {
