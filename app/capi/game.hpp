@@ -16,6 +16,7 @@
 #include "engine/ui/finger.hpp"
 #include "engine/ui/touches.hpp"
 #include "engine/ui/ui_screen.hpp"
+#include "engine/world/world.hpp"
 
 namespace capi {
 

@@ -12,6 +12,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/settings/data_folder.hpp"
 #include "engine/settings/settings_store.hpp"
+#include "engine/world/world.hpp"
 #include "game/services/config_document.hpp"
 #include "game/services/local_game_configs.hpp"
 #include "game/services/service_settings.hpp"

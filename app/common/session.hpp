@@ -8,7 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/world/world.hpp"
+#include "engine/host/host.hpp"
+#include "engine/log/log.hpp"
+#include "engine/time/wall_clock.hpp"
+
+namespace engine {
+class Resources;
+class World;
+}  // namespace engine
 
 namespace app {
 

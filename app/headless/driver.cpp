@@ -19,6 +19,7 @@
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/ui_screen.hpp"
 #include "engine/web/web_client.hpp"
+#include "engine/world/world.hpp"
 #include "game/bridge/client_ide.hpp"
 #include "game/services/push_service.hpp"
 #include "kit/controls/control_slots.hpp"

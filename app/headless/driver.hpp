@@ -13,6 +13,10 @@
 #include "app/headless/options.hpp"
 #include "engine/ui/touches.hpp"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace headless {
 
 // What a front end with a window does while a script runs: shows each frame

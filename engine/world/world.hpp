@@ -17,6 +17,7 @@
 #include "engine/time/scheduler.hpp"
 #include "engine/time/time.hpp"
 #include "engine/time/wall_clock.hpp"
+#include "engine/world/world_options.hpp"
 
 namespace engine {
 
@@ -24,14 +25,6 @@ class PhysicsWorld;
 class Resources;
 class TweenManager;
 class WebClient;
-
-struct WorldOptions {
-    std::shared_ptr<const Resources> resources;  // null: no content
-    std::unique_ptr<SettingsStore> settings;     // null: a store in memory
-    std::uint64_t seed = 0;
-    std::optional<LocalDateTime> now;   // the wall clock at start; null: the system's
-    std::string systemLanguage = "en";  // the device's language tag ("en", "zh-CN"...)
-};
 
 // One game instance: its objects and scenes, and every engine service they
 // use. Nothing here is global, so several instances can live in one process.

@@ -15,7 +15,6 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/register_ui.hpp"
-#include "engine/world/world.hpp"
 #include "kit/camera/player_camera.hpp"
 #include "kit/camera/vehicle_camera.hpp"
 #include "kit/character/third_person_character.hpp"
@@ -26,6 +25,7 @@
 #include "kit/vehicles/car_controller.hpp"
 #include "kit/vehicles/driving.hpp"
 #include "kit/vehicles/get_in_zone.hpp"
+#include "support/test_world.hpp"
 
 namespace kit_test {
 
@@ -123,7 +123,7 @@ protected:
     }
     static glm::vec3 position(const engine::GameObject* o) { return o->transform().position(); }
 
-    engine::World world;
+    support::TestWorld world;
 };
 
 }  // namespace kit_test

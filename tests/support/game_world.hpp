@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/host/host.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 // What the game's fixtures share: a host that records, and frames of virtual time.
 namespace support {
@@ -24,12 +24,12 @@ public:
 };
 
 // `n` frames of 1/60 s.
-inline void frames(engine::World& world, int n) {
+inline void frames(WorldView world, int n) {
     for (int i = 0; i < n; ++i) world.tick(kFrame);
 }
 
 // Seconds of real time (of game time too, at time scale 1) in frames of 1/60 s.
-inline void wait(engine::World& world, double seconds) {
+inline void wait(WorldView world, double seconds) {
     frames(world, static_cast<int>(seconds * 60 + 0.5));
 }
 

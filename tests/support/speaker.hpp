@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/audio/audio_components.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 namespace support {
 
 // A new object of `world` with a source of `clip` that waits to be played.
-inline engine::AudioSource& speaker(engine::World& world, const engine::AudioClip* clip,
+inline engine::AudioSource& speaker(WorldView world, const engine::AudioClip* clip,
                                     float volume = 1) {
     auto* source = world.createObject("speaker")->addComponent<engine::AudioSource>();
     source->playOnAwake = false;

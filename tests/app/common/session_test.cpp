@@ -6,6 +6,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "support/temp_folder.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
@@ -84,11 +85,11 @@ TEST(Session, OpensTheStoreInTheDataFolderAndFlushesAtTheEnd) {
         auto session = app::GameSession::open(options, errors);
         ASSERT_TRUE(session) << errors.front();
         EXPECT_EQ(session->dataDir(), dir.path() / "data");
-        session->world().settings().setInt("Kept", 3);
+        support::WorldView(session->world()).settings().setInt("Kept", 3);
     }
     auto again = app::GameSession::open(options, errors);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->world().settings().getInt("Kept"), 3);
+    EXPECT_EQ(support::WorldView(again->world()).settings().getInt("Kept"), 3);
 }
 
 TEST(Session, ListsEveryContentError) {

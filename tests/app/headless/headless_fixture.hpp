@@ -14,9 +14,9 @@
 #include "engine/physics/collider.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/pointer.hpp"
-#include "engine/world/world.hpp"
 #include "support/driver_run.hpp"
 #include "support/temp_folder.hpp"
+#include "support/test_world.hpp"
 
 namespace fixture {
 
@@ -40,20 +40,30 @@ public:
         c.field("param", &Probe::param)
             .field("sendOnStart", &Probe::sendOnStart)
             .call("Send",
-                  [](Probe& p, std::string_view name) { p.world().host().call(name, p.param); })
+                  [](Probe& p, std::string_view name) {
+                      support::WorldView(p.world()).host().call(name, p.param);
+                  })
             .call("Ping", [](Probe& p) { p.log().info("ping"); })
             .call("Say", [](Probe& p, std::string_view text) { p.log().info(text); })
             .call("Scale",
                   [](Probe& p, std::string_view s) {
-                      p.world().time().setTimeScale(std::stof(std::string(s)));
+                      p.tree().time().setTimeScale(std::stof(std::string(s)));
                   })
             .call("Report", [](Probe& p) { p.log().info(p.report()); })
-            .call("Now", [](Probe& p) { p.log().info(p.world().clock().now().format()); })
-            .call("Lang", [](Probe& p) { p.log().info(p.world().systemLanguage()); })
-            .call("Rand", [](Probe& p) { p.log().info(std::to_string(p.world().random().next())); })
+            .call("Now",
+                  [](Probe& p) {
+                      p.log().info(support::WorldView(p.world()).clock().now().format());
+                  })
+            .call("Lang",
+                  [](Probe& p) { p.log().info(support::WorldView(p.world()).systemLanguage()); })
+            .call("Rand",
+                  [](Probe& p) {
+                      p.log().info(std::to_string(support::WorldView(p.world()).random().next()));
+                  })
             .call("Keys", [](Probe& p) { p.log().info(p.keys()); })
             .call("Observe", [](Probe& p) {
-                p.world().observe({{"type", "panel"}, {"name", "MainPanel"}, {"event", "shown"}});
+                support::WorldView(p.world()).observe(
+                    {{"type", "panel"}, {"name", "MainPanel"}, {"event", "shown"}});
             });
     }
     std::string param = "p";
@@ -61,7 +71,7 @@ public:
     int frames = 0;
 
     void start() override {
-        if (!sendOnStart.empty()) world().host().call(sendOnStart, param);
+        if (!sendOnStart.empty()) support::WorldView(world()).host().call(sendOnStart, param);
     }
     void update() override { ++frames; }
     std::string report() const;
@@ -69,7 +79,7 @@ public:
 };
 
 inline std::string Probe::report() const {
-    auto& time = world().time();
+    auto& time = tree().time();
     std::ostringstream text;
     text.precision(17);
     text << "frames=" << frames << " game=" << time.time() << " real=" << time.realtime();
@@ -77,7 +87,7 @@ inline std::string Probe::report() const {
 }
 
 inline std::string Probe::keys() const {
-    auto& input = world().service<engine::Input>();
+    auto& input = tree().service<engine::Input>();
     std::ostringstream text;
     text << "W=" << input.getKey("W") << " down=" << input.getKeyDown("W")
          << " V=" << input.getAxis("Vertical") << " H=" << input.getAxis("Horizontal");
@@ -105,7 +115,7 @@ public:
 // Keeps its object across scene loads.
 class Keeper : public engine::Component {
 public:
-    void awake() override { world().dontDestroyOnLoad(gameObject()); }
+    void awake() override { tree().dontDestroyOnLoad(gameObject()); }
 };
 
 class BaseProbe : public engine::Component {};
@@ -122,7 +132,7 @@ public:
         c.field("alias", &AliasMaker::alias);
     }
     std::string alias;
-    void awake() override { world().setAlias(alias, &gameObject()); }
+    void awake() override { tree().setAlias(alias, &gameObject()); }
 };
 
 using RunResult = support::DriverRun;

@@ -8,10 +8,10 @@
 
 #include "app/sound/voices.hpp"
 #include "engine/audio/audio_components.hpp"
-#include "engine/world/world.hpp"
 #include "support/speaker.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_wav.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 
@@ -51,7 +51,7 @@ protected:
     support::TempFolder folder;
     AudioClip level{"Sounds/Level", 1, folder.path() / "level.wav"};
     AudioClip steps{"Sounds/Steps", 0.003, folder.path() / "steps.wav"};
-    World world;
+    support::TestWorld world;
     sound::Mixer mixer;
     sound::Voices voices{mixer};
 };

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/animation_components.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 using nlohmann::json;
@@ -39,7 +39,7 @@ protected:
         for (int i = 0; i < int(s * 4); ++i) world.tick(0.25);
     }
 
-    World world;
+    support::TestWorld world;
     MemoryLogSink log{world.log()};
     GameObject* fighter = nullptr;
     Animator* animator = nullptr;
@@ -127,7 +127,7 @@ TEST_F(AnimatorTest, ParametersDriveTransitions) {
 
 TEST(AnimatorContent, MistakesAreReported) {
     registerAnimationComponents();
-    World world;
+    support::TestWorld world;
     MemoryLogSink log(world.log());
     world.instantiateData(json::parse(R"({"name": "Bad", "components": [{"type": "Animator",
         "states": ["Idle", {"name": "Zero", "length": 0}, {"layer": 1}, 3],
@@ -141,7 +141,7 @@ TEST(AnimatorContent, MistakesAreReported) {
 
 TEST(AnimatorContent, ALayerOutOfRangeIsReportedAndNotKept) {
     registerAnimationComponents();
-    World world;
+    support::TestWorld world;
     MemoryLogSink log(world.log());
     // A typo in a layer would otherwise size the animator by it, frame after frame.
     GameObject* o = world.instantiateData(json::parse(R"({"name": "Typo", "components": [

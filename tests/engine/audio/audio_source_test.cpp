@@ -4,7 +4,7 @@
 #include "engine/audio/audio_components.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 using Kind = AudioEvent::Kind;
@@ -24,7 +24,7 @@ protected:
     }
     std::vector<AudioEvent> events() { return world.service<AudioEvents>().take(); }
 
-    World world;
+    support::TestWorld world;
     AudioClip beep{"Sounds/Beep", 1.0, {}};
     AudioClip music{"Sounds/Music", 2.0, {}};
 };
@@ -179,7 +179,7 @@ TEST(AudioContent, PlaysOnAwakeAndFallsSilentWhenDestroyed) {
     resources->addClip({"Sounds/Music", 30.0, {}});
     resources->addTemplate("Radio", nlohmann::json::parse(R"({"name": "Radio", "components": [
         {"type": "AudioSource", "clip": "Sounds/Music", "loop": true, "volume": 0.5}]})"));
-    World world(WorldOptions{.resources = resources});
+    support::TestWorld world(WorldOptions{.resources = resources});
 
     GameObject* radio = world.instantiate("Radio");
     ASSERT_NE(radio, nullptr);

@@ -3,7 +3,7 @@
 #include "engine/content/tree_builder.hpp"
 #include "engine/core/field_codec.hpp"
 #include "engine/resources/resources.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 using nlohmann::json;
@@ -55,7 +55,7 @@ std::shared_ptr<Resources> content() {
 }
 
 TEST(TreeBuilder, InstantiatesTemplatesWithFieldsReferencesAndOverrides) {
-    World world(WorldOptions{.resources = content()});
+    support::TestWorld world(WorldOptions{.resources = content()});
     GameObject* menu = world.instantiate("UI/Menu");
     ASSERT_NE(menu, nullptr);
     auto* panel = menu->getComponent<Panel>();
@@ -95,7 +95,7 @@ TEST(TreeBuilder, ReportsEveryProblemWithItsPlace) {
                        {"type": "Unheard"}, {"count": 1}, {"type": "Panel", "count": 5000000000,
                         "offset": [0, 1e300, 0], "speed": -1e300}],
         "children": [{"template": "UI/Nowhere"}, 5, {"name": "plain"}]})"));
-    World world(WorldOptions{.resources = r});
+    support::TestWorld world(WorldOptions{.resources = r});
     auto errors = validateContent(world);
     // Keys are read in name order.
     std::vector<std::string> expected = {
@@ -124,7 +124,7 @@ TEST(TreeBuilder, EachEntryOverridesOneComponentOfItsClassOrAddsOne) {
                        {"type": "Panel", "title": "second", "levelButtons": ["a", "b"]}]})"));
     r->addTemplate("UI/Trio", json::parse(R"({"template": "UI/Pair", "components": [
         {"type": "Panel", "title": "changed"}, {"type": "Panel"}, {"type": "Panel", "title": "third"}]})"));
-    World world(WorldOptions{.resources = r});
+    support::TestWorld world(WorldOptions{.resources = r});
     EXPECT_TRUE(validateContent(world).empty());
 
     GameObject* pair = world.instantiate("UI/Pair");
@@ -146,7 +146,7 @@ TEST(TreeBuilder, SceneReferencesStartAtARoot) {
     r->addScene("Main", json::parse(R"({"objects": [
         {"name": "A", "components": [{"type": "Panel", "playBtn": "B/inner"}]},
         {"name": "B", "children": [{"name": "inner"}]}]})"));
-    World world(WorldOptions{.resources = r});
+    support::TestWorld world(WorldOptions{.resources = r});
     EXPECT_TRUE(validateContent(world).empty());
     world.tick(1.0 / 60);
     auto* panel = world.findRoot("A")->getComponent<Panel>();
@@ -167,7 +167,7 @@ TEST(TreeBuilder, UnresolvedReferencesNameThePlaceTheyWereReadAt) {
                          "levelButtons": ["Holder", "nowhere"]}]},
         {"name": "Top", "children": [{"name": "Middle", "children": [
             {"name": "Bottom", "components": [{"type": "Panel", "playBtn": "Top/Middle/None"}]}]}]}]})"));
-    World world(WorldOptions{.resources = r});
+    support::TestWorld world(WorldOptions{.resources = r});
     const std::vector<std::string> expected = {
         "scenes/Main: UI/Widget: Widget/a rather long child name.Panel.playBtn: no object \"gone\"",
         "scenes/Main: Holder.Panel.levelButtons: no object \"nowhere\"",
@@ -182,7 +182,7 @@ TEST(TreeBuilder, NestedTemplatesNameTheirChainAndCyclesAreStopped) {
     r->addTemplate("Loop", json::parse(R"({"template": "Loop"})"));
     r->addTemplate("Outer", json::parse(R"({"template": "Inner"})"));
     r->addTemplate("Inner", json::parse(R"({"name": "I", "tag": 3})"));
-    World world(WorldOptions{.resources = r});
+    support::TestWorld world(WorldOptions{.resources = r});
     auto errors = validateContent(world);
     ASSERT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
     EXPECT_EQ(errors[0], "Inner: I.tag: must be a text");
@@ -192,7 +192,7 @@ TEST(TreeBuilder, NestedTemplatesNameTheirChainAndCyclesAreStopped) {
 }
 
 // What the content check finds, built the long way: every use of every template whole.
-std::vector<std::string> everyUseBuiltWhole(World& world) {
+std::vector<std::string> everyUseBuiltWhole(support::WorldView world) {
     std::vector<std::string> errors;
     const Resources& resources = world.resources();
     for (const auto& name : resources.sceneNames()) {
@@ -242,7 +242,7 @@ TEST(TreeBuilder, EachTemplateIsBuiltOnceAndTheCheckFindsWhatBuildingEveryUseFin
         {"name": "d", "components": [{"type": "Panel", "peer": "b/inner", "playBtn": "c"}]}]})"));
     r->addScene("Second", json::parse(R"({"objects": [{"template": "Kit/Part"},
         {"name": "x", "children": [{"template": "Kit/Deep"}]}]})"));
-    World world(WorldOptions{.resources = r});
+    support::TestWorld world(WorldOptions{.resources = r});
 
     const auto whole = everyUseBuiltWhole(world);
     Made::count = 0;

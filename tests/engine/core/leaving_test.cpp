@@ -7,7 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/register_ui.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 using nlohmann::json;
@@ -29,7 +29,8 @@ public:
     void keepBusy() {
         invoke("Ring", 0.5);
         startRoutine(tick());
-        world().tweens().value(this, 0.f, 1.f, 0.5f, [this](float) { ++tweened; });
+        support::WorldView(world()).tweens().value(this, 0.f, 1.f, 0.5f,
+                                                   [this](float) { ++tweened; });
     }
     int rings = 0, steps = 0, tweened = 0;
 };
@@ -61,7 +62,7 @@ protected:
     }
 
     static constexpr double kFrame = 1.0 / 60;
-    World world{WorldOptions{.resources = content()}};
+    support::TestWorld world{WorldOptions{.resources = content()}};
     Busy* here = nullptr;
     Busy* persistent = nullptr;
     std::vector<std::string> left;

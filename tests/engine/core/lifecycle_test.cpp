@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 
@@ -43,7 +43,7 @@ class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
     void frame() { world.tick(1.0 / 60); }
-    World world;
+    support::TestWorld world;
 };
 
 TEST_F(LifecycleTest, HooksRunInFrameOrder) {
@@ -290,7 +290,7 @@ TEST_F(LifecycleTest, LongFramesAreClampedForGameTimeOnly) {
 namespace {
 
 TEST(Transform, EulerAnglesReadBackAsTheyWereSetWithTheHeadingAllTheWayRound) {
-    World world;
+    support::TestWorld world;
     Transform& t = world.createObject("o")->transform();
     const glm::vec3 cases[] = {{0, 120, 0}, {0, 270, 0}, {30, 200, 0}, {10, 350, 45}, {300, 90, 5}};
     for (const glm::vec3& angles : cases) {

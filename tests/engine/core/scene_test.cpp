@@ -4,7 +4,7 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/resources/resources.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 using nlohmann::json;
@@ -18,10 +18,10 @@ public:
     }
     void update() override {
         if (next.empty() || ++frames < 2) return;
-        gameObject().world().loadScene(next);
+        support::WorldView(world()).loadScene(next);
     }
     void awake() override {
-        if (keep) gameObject().world().dontDestroyOnLoad(gameObject());
+        if (keep) tree().dontDestroyOnLoad(gameObject());
     }
     std::string next;
     bool keep = false;
@@ -32,7 +32,7 @@ public:
 class Seeker : public Component {
 public:
     static void describe(ClassBuilder<Seeker>& c) { c.field("target", &Seeker::target); }
-    void awake() override { found = world().find(target) != nullptr; }
+    void awake() override { found = tree().find(target) != nullptr; }
     std::string target;
     bool found = false;
 };
@@ -52,7 +52,7 @@ protected:
             {"name": "Later", "children": [{"name": "inner"}]}]})"));
         return r;
     }
-    World world{WorldOptions{.resources = content()}};
+    support::TestWorld world{WorldOptions{.resources = content()}};
     std::vector<std::string> loaded;
     void SetUp() override {
         world.sceneLoaded.connect([this](Scene& s) { loaded.push_back(s.name()); });
@@ -101,7 +101,7 @@ TEST_F(SceneTest, EveryObjectOfALoadedSceneIsFindableWhenTheFirstHooksRun) {
 TEST(SceneLoad, ABuildListEntryWithoutSceneDataIsReportedNotLoaded) {
     auto r = std::make_shared<Resources>();
     r->setBuildList({"Ghost"});
-    World world(WorldOptions{.resources = r});
+    support::TestWorld world(WorldOptions{.resources = r});
     MemoryLogSink logged(world.log());
     world.createObject("Stays");
     world.tick(1.0 / 60);

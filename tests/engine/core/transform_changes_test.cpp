@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 
 namespace {
 
 struct Tree {
-    World world;
+    support::TestWorld world;
     GameObject* parent = world.createObject("parent");
     GameObject* child = world.createObject("child", parent);
     GameObject* other = world.createObject("other");

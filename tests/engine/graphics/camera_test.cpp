@@ -5,20 +5,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/graphics/graphics_components.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 
 namespace {
 
-Camera* camera(World& world, const char* name, float depth) {
+Camera* camera(support::WorldView world, const char* name, float depth) {
     auto* c = world.createObject(name)->addComponent<Camera>();
     c->depth = depth;
     return c;
 }
 
 TEST(Camera, MainIsTheEnabledOneWithTheHighestDepth) {
-    World world;
+    support::TestWorld world;
     EXPECT_EQ(Camera::main(world), nullptr);
     Camera* a = camera(world, "a", 0);
     Camera* b = camera(world, "b", 1);
@@ -50,7 +50,7 @@ void expectNear(const glm::vec3& actual, const glm::vec3& expected) {
 }
 
 TEST(Camera, LooksDownItsForwardAxis) {
-    World world;
+    support::TestWorld world;
     Camera* c = camera(world, "eye", 0);
     c->fieldOfView = 90;
     c->nearClip = 1;

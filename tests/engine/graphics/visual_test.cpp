@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/graphics_components.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 using nlohmann::json;
@@ -15,7 +15,7 @@ namespace {
 
 TEST(Visual, ReadsItsShapeByNameAndScalesWithItsObject) {
     registerGraphicsComponents();
-    World world;
+    support::TestWorld world;
     GameObject* o = world.instantiateData(json::parse(R"({"name": "Lamp", "scale": [2, 3, 4],
         "components": [{"type": "Visual", "shape": "capsule", "size": [0.5, 1, 2], "color": [1, 0, 0, 1]},
                        {"type": "Light", "color": [1, 0.9, 0.8], "intensity": 0.7}]})"));
@@ -37,7 +37,7 @@ TEST(Visual, ReadsItsShapeByNameAndScalesWithItsObject) {
 
 TEST(Visual, UnknownShapeIsAnError) {
     registerGraphicsComponents();
-    World world;
+    support::TestWorld world;
     MemoryLogSink log(world.log());
     world.instantiateData(json::parse(R"({"components": [{"type": "Visual", "shape": "cone"}]})"));
     ASSERT_EQ(log.lines().size(), 1u);
@@ -46,7 +46,7 @@ TEST(Visual, UnknownShapeIsAnError) {
 
 TEST(Visuals, ListsTheEnabledOnesOnActiveObjects) {
     registerGraphicsComponents();
-    World world;
+    support::TestWorld world;
     auto listed = [&] {
         std::vector<std::string> names;
         for (Visual* v : world.service<Visuals>().enabled())

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 namespace engine {
 namespace {
@@ -22,7 +22,7 @@ TEST(HostCallQueue, RefusesPastEitherLimitUntilTheNextTake) {
 }
 
 TEST(HostCallQueue, TheNextFrameLogsHowManyWereRefused) {
-    World world;
+    support::TestWorld world;
     MemoryLogSink logged(world.log());
     std::size_t queued = 0;
     while (world.hostCalls().post({"Nobody", "Nothing", std::nullopt})) ++queued;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
@@ -17,7 +17,7 @@ public:
         bool held, down, up;
     };
     void update() override {
-        auto& input = world().service<Input>();
+        auto& input = tree().service<Input>();
         seen.push_back({input.getKey("Space"), input.getKeyDown("Space"), input.getKeyUp("Space")});
     }
     std::vector<Seen> seen;
@@ -25,7 +25,7 @@ public:
 
 class InputTest : public ::testing::Test {
 protected:
-    engine::World world;
+    support::TestWorld world;
     Input& input = world.service<Input>();
 };
 
@@ -92,7 +92,7 @@ TEST_F(InputTest, AxesFollowKeys) {
         {{"Left"}, 0, -1}, {{"W", "S"}, 0, 0}, {{"W", "Up"}, 1, 0}, {{"W", "A"}, 1, -1},
     };
     for (const auto& c : cases) {
-        engine::World fresh;
+        support::TestWorld fresh;
         auto& keys = fresh.service<Input>();
         for (const char* k : c.keys) keys.setKey(k, true);
         SCOPED_TRACE(::testing::PrintToString(c.keys));
@@ -119,7 +119,7 @@ TEST_F(InputTest, AxisValueHoldsUntilSetAgainOrReleased) {
 TEST_F(InputTest, LookTurnsAddUpForTheNextFrameOnly) {
     struct Watcher : engine::Component {
         std::vector<glm::vec2> seen;
-        void update() override { seen.push_back(world().service<Input>().look()); }
+        void update() override { seen.push_back(tree().service<Input>().look()); }
     };
     auto* first = world.createObject("a")->addComponent<Watcher>();
     auto* second = world.createObject("b")->addComponent<Watcher>();

@@ -6,7 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/navigation/navigation_components.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 
@@ -24,7 +24,7 @@ protected:
     }
     glm::vec3 position() const { return walker->transform().position(); }
 
-    World world;
+    support::TestWorld world;
     GameObject* walker = nullptr;
     NavAgent* agent = nullptr;
 };
@@ -110,7 +110,7 @@ TEST_F(NavAgentTest, TurnsNoFasterThanItsAngularSpeed) {
 
 TEST(NavAgentContent, FieldsComeFromContent) {
     registerNavigationComponents();
-    World world;
+    support::TestWorld world;
     GameObject* o = world.instantiateData(nlohmann::json::parse(R"({"name": "Cop", "components": [
         {"type": "NavAgent", "speed": 5, "angularSpeed": 240, "stoppingDistance": 2, "isStopped": true}]})"));
     auto* agent = o->getComponent<NavAgent>();

@@ -9,7 +9,7 @@ using ::testing::ElementsAre;
 
 using CapsuleContactTest = PhysicsTest;
 
-engine::GameObject* capsule(engine::World& w, const char* name, const glm::vec3& position,
+engine::GameObject* capsule(support::WorldView w, const char* name, const glm::vec3& position,
                             int direction) {
     engine::GameObject* o = w.createObject(name);
     o->transform().setPosition(position);
@@ -34,7 +34,7 @@ TEST_F(CapsuleContactTest, CapsulesComeToRestOnBoxesAsTheirShapesSay) {
              Case{"lying along Z on a turned box", 2, 30, false, 1.f},
          }) {
         SCOPED_TRACE(c.what);
-        engine::World w;
+        support::TestWorld w;
         engine::GameObject* ground = w.createObject("Ground");
         ground->transform().setEulerAngles({0, c.groundTurn, 0});
         ground->addComponent<engine::BoxCollider>()->setSize({10, 1, 10});  // top at 0.5
@@ -61,7 +61,7 @@ TEST_F(CapsuleContactTest, BoxesComeToRestOnALyingCapsule) {
     // narrower than the log's axis, so it rests on the middle of it.
     for (float offset : {0.f, 1.f}) {
         SCOPED_TRACE(offset);
-        engine::World w;
+        support::TestWorld w;
         capsule(w, "Log", {0, 0.5f, 0}, 0);  // static, its axis from x -0.5 to 0.5, its top at y 1
         engine::GameObject* crate = w.createObject("Crate");
         crate->transform().setPosition({-offset, 3, 0});

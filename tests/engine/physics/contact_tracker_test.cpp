@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
@@ -48,7 +48,7 @@ protected:
         return lines;
     }
 
-    engine::World world;
+    support::TestWorld world;
     std::vector<engine::BoxCollider*> colliders;
     std::vector<engine::ContactPoint> contacts{{{1, 2, 3}, {0, 1, 0}, -0.01f}};
     engine::ContactTracker tracker;

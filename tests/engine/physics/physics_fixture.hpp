@@ -12,7 +12,7 @@
 #include "engine/physics/contact.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 namespace physics_test {
 
@@ -83,7 +83,7 @@ protected:
     }
     engine::PhysicsWorld& physics() { return world.physics(); }
 
-    engine::World world;
+    support::TestWorld world;
 };
 
 }  // namespace physics_test

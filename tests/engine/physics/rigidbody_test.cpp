@@ -46,7 +46,7 @@ TEST_F(RigidbodyTest, PushesChangeVelocityByTheirModeAndMass) {
              Case{engine::ForceMode::Acceleration, {120, 0, 0}, {120 * dt, 0, 0}},
          }) {
         SCOPED_TRACE(int(c.mode));
-        engine::World w;
+        support::TestWorld w;
         engine::GameObject* o = w.createObject("Puck");
         o->addComponent<engine::SphereCollider>();
         auto* rb = o->addComponent<engine::Rigidbody>();
@@ -118,7 +118,7 @@ TEST_F(RigidbodyTest, CodeMayTeleportADynamicBodyWhichKeepsItsVelocity) {
 TEST_F(RigidbodyTest, StepsAreFixedSoFrameRateAndRepeatsGiveTheSameMotion) {
     // A small pile that collides, bounces and settles: anything order-dependent shows.
     auto simulate = [](double frame, int frames, float timeScale = 1.f) {
-        engine::World w;
+        support::TestWorld w;
         w.time().setTimeScale(timeScale);
         engine::GameObject* ground = w.createObject("Ground");
         ground->addComponent<engine::BoxCollider>()->setSize({20, 1, 20});

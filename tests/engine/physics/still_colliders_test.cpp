@@ -218,7 +218,7 @@ TEST_F(StillCollidersTest, FieldsChangedByCodeCountFromTheNextStep) {
 TEST_F(StillCollidersTest, AStandingPairEndsWhenASideTakesABodyAndLeaves) {
     for (bool sameFrame : {false, true}) {
         SCOPED_TRACE(sameFrame ? "moved as it takes a body" : "carried out later");
-        engine::World w;
+        support::TestWorld w;
         engine::GameObject* zone = w.createObject("Zone");
         auto* zoneBox = zone->addComponent<engine::BoxCollider>();
         zoneBox->setSize({4, 4, 4});

@@ -115,7 +115,7 @@ TEST_F(TriggerTest, CollidersThatDoNotTakePartReportNothing) {
              Case{"inactive object", [](engine::GameObject& z) { z.setActive(false); }},
          }) {
         SCOPED_TRACE(c.name);
-        engine::World w;
+        support::TestWorld w;
         engine::GameObject* zone = w.createObject("Zone");
         zone->addComponent<engine::BoxCollider>()->setTrigger(true);
         ContactLog* zoneLog = zone->addComponent<ContactLog>();
@@ -160,7 +160,7 @@ public:
         engine::GameObject& o = other.gameObject();
         switch (action) {
             case Action::Destroy:
-                world().destroy(&o);
+                tree().destroy(&o);
                 break;
             case Action::Deactivate:
                 o.setActive(false);
@@ -188,7 +188,7 @@ TEST_F(TriggerTest, HooksMayDestroyDeactivateOrTeleportTheOtherSide) {
              Case{Action::Teleport, {"enter Ball", "exit Ball"}, {"enter Zone", "exit Zone"}, true},
          }) {
         SCOPED_TRACE(int(c.action));
-        engine::World w;
+        support::TestWorld w;
         engine::GameObject* zone = w.createObject("Zone");
         zone->addComponent<engine::BoxCollider>()->setTrigger(true);
         zone->addComponent<ZoneAction>()->action = c.action;

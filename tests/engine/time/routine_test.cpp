@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 
@@ -13,7 +13,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.tick(1.0 / 60);
     }
-    World world;
+    support::TestWorld world;
     GameObject* object = world.createObject("runner");
     Runner* runner = object->addComponent<Runner>();
     std::vector<std::string> steps;
@@ -114,7 +114,7 @@ TEST(Routine, AGameEndingMidRoutineUnwindsTheInnermostFirst) {
     };
     std::vector<std::string> unwound;
     {
-        World world;
+        support::TestWorld world;
         auto inner = [](std::vector<std::string>& out) -> Routine {
             Probe probe{"inner", out};
             for (;;) co_await waitFrame();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/field_codec.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 
@@ -10,7 +10,7 @@ namespace {
 class Caller : public Component {
 public:
     static void describe(ClassBuilder<Caller>& c) { c.method("Ring", &Caller::Ring); }
-    void Ring() { rings.push_back(world().time().realtime()); }
+    void Ring() { rings.push_back(tree().time().realtime()); }
     std::vector<double> rings;
 };
 
@@ -19,7 +19,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.tick(1.0 / 60);
     }
-    World world;
+    support::TestWorld world;
     Caller* caller = world.createObject("caller")->addComponent<Caller>();
 };
 

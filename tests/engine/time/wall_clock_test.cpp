@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/wall_clock.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 
@@ -36,7 +36,7 @@ TEST(WallClock, CountsSecondsAndDaysAcrossMonthsAndYears) {
 }
 
 TEST(WallClock, MovesWithRealTimeAndCanBeSetAndAdvanced) {
-    World world(WorldOptions{.now = LocalDateTime::parse("2026-01-01 10:00:00")});
+    support::TestWorld world(WorldOptions{.now = LocalDateTime::parse("2026-01-01 10:00:00")});
     world.time().setTimeScale(0);
     for (int i = 0; i < 120; ++i) world.tick(0.5);
     EXPECT_EQ(world.clock().now().format(), "2026-01-01 10:01:00");

@@ -5,7 +5,7 @@
 #include "engine/settings/settings_store.hpp"
 #include "engine/tween/fadeable.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 namespace tween_test {
 
@@ -28,7 +28,7 @@ protected:
     }
     float x(const engine::GameObject* o) const { return o->transform().localPosition().x; }
 
-    engine::World world;
+    support::TestWorld world;
     engine::TweenManager& tweens = world.tweens();
     engine::GameObject* box = world.createObject("box");
 };

@@ -10,7 +10,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/ui/register_ui.hpp"
 #include "engine/ui/ui_screen.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 // A world with the UI components registered, content built in the test, and
 // every log line kept.
@@ -34,7 +34,7 @@ private:
     std::shared_ptr<engine::Resources> resources_;
 
 public:
-    engine::World world;
+    support::TestWorld world;
     engine::MemoryLogSink log{world.log()};
 };
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "engine/web/web_client.hpp"
-#include "engine/world/world.hpp"
 #include "loopback_server.hpp"
+#include "support/test_world.hpp"
 
 namespace engine {
 namespace {
@@ -27,7 +27,7 @@ TEST(WebLibraryLoading, OnlyTheFirstRequestLoadsLibcurl) {
             webtest::LoopbackServer server;
             std::fprintf(stderr, "at start: %s\n", curlState());
             {
-                World world;
+                support::TestWorld world;
                 world.web().pump();
                 world.tick(1.0 / 60);
                 std::fprintf(stderr, "with an idle client: %s\n", curlState());

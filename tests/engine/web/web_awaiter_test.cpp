@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/web/web_awaiter.hpp"
-#include "engine/world/world.hpp"
 #include "loopback_server.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 
@@ -12,7 +12,7 @@ class Fetcher : public Component {};
 
 // Ticks until `done`, letting the worker finish between frames; bounded.
 template <class Done>
-bool tickUntil(World& world, Done done) {
+bool tickUntil(support::WorldView world, Done done) {
     for (int i = 0; i < 600 && !done(); ++i) {
         world.web().waitIdle(std::chrono::seconds(5));
         world.tick(1.0 / 60);
@@ -23,12 +23,12 @@ bool tickUntil(World& world, Done done) {
 TEST(WebAwaiter, ARoutineResumesWithTheResultOnALaterFrame) {
     webtest::LoopbackServer server;
     server.serve("hello", "hello there");
-    World world;
+    support::TestWorld world;
     auto* fetcher = world.createObject("fetcher")->addComponent<Fetcher>();
     std::optional<WebResult> got;
     std::uint64_t startFrame = world.time().frameCount();
     std::uint64_t resumeFrame = 0;
-    fetcher->startRoutine([](World& w, std::string url, std::optional<WebResult>& out,
+    fetcher->startRoutine([](support::WorldView w, std::string url, std::optional<WebResult>& out,
                              std::uint64_t& frame) -> Routine {
         WebResult result = co_await webGet(w.web(), url);
         frame = w.time().frameCount();
@@ -42,11 +42,11 @@ TEST(WebAwaiter, ARoutineResumesWithTheResultOnALaterFrame) {
 
 TEST(WebAwaiter, EndingTheRoutineCancelsTheRequest) {
     webtest::LoopbackServer server;
-    World world;
+    support::TestWorld world;
     GameObject* object = world.createObject("fetcher");
     bool resumed = false;
     object->addComponent<Fetcher>()->startRoutine(
-        [](World& w, std::string url, bool& flag) -> Routine {
+        [](support::WorldView w, std::string url, bool& flag) -> Routine {
             co_await webGet(w.web(), url);
             flag = true;
         }(world, server.url("/stall"), resumed));

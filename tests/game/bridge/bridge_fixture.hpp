@@ -8,8 +8,8 @@
 
 #include "engine/host/host.hpp"
 #include "engine/log/log.hpp"
-#include "engine/world/world.hpp"
 #include "game/bridge/client_ide_message.hpp"
+#include "support/test_world.hpp"
 
 namespace bridge_test {
 
@@ -50,7 +50,7 @@ protected:
         world.tick(1.0 / 60);
     }
 
-    engine::World world;
+    support::TestWorld world;
     HostRecorder host;
     engine::MemoryLogSink logged{world.log()};
 };

@@ -58,7 +58,7 @@ TEST(ClientIdeContent, TheReceiverOfTheFirstSceneAnswersByNameAndStaysAlone) {
     content->addScene("Boot", nlohmann::json::parse(R"({"objects": [
         {"name": "ClientIdeMessage", "components": [{"type": "ClientIdeMessage"}]}]})"));
     content->addScene("Menu", nlohmann::json::parse(R"({"objects": [{"name": "Menu"}]})"));
-    engine::World world(engine::WorldOptions{.resources = content});
+    support::TestWorld world(engine::WorldOptions{.resources = content});
     HostRecorder host;
     world.setHost(&host);
     world.tick(1.0 / 60);

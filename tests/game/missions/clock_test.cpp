@@ -27,7 +27,7 @@ TEST_F(ClockTest, TheLabelShowsWholeMinutesAndRoundedSecondsThatNeverReachSixty)
                    {0.f, "0:00"},
                    {600.f, "10:00"}}) {
         // Before any frame no time has passed, so the label shows the time given.
-        engine::World fresh;
+        support::TestWorld fresh;
         auto* label = fresh.createObject("Timertext")->addComponent<engine::Text>();
         auto* timer = fresh.createObject("clock")->addComponent<game::Timer>();
         timer->text = label;
@@ -49,7 +49,7 @@ TEST_F(ClockTest, ARunningClockRefreshesTheControllersLabelFromTheFirstFrame) {
     EXPECT_EQ(control->Timertext->text, "0:59");
 
     // A stopped clock keeps the label as the scene drew it.
-    engine::World fresh;
+    support::TestWorld fresh;
     auto* label = fresh.createObject("Timertext")->addComponent<engine::Text>();
     label->text = "drawn";
     auto* stopped = fresh.createObject("clock")->addComponent<game::Timer>();

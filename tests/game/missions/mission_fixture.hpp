@@ -16,7 +16,6 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/register_ui.hpp"
-#include "engine/world/world.hpp"
 #include "game/bridge/client_ide_message.hpp"
 #include "game/game_components.hpp"
 #include "game/missions/game_control.hpp"
@@ -24,6 +23,7 @@
 #include "game/shell/base_panel.hpp"
 #include "game/shell/ui_manager.hpp"
 #include "support/game_world.hpp"
+#include "support/test_world.hpp"
 
 namespace missions_test {
 
@@ -92,7 +92,8 @@ protected:
             resources_->addScene(scene, {{"objects", Json::array()}});
         resources_->addClip({"Sounds/Button", 0.3, {}});
 
-        world_ = std::make_unique<engine::World>(engine::WorldOptions{.resources = resources_});
+        world_ =
+            std::make_unique<support::TestWorld>(engine::WorldOptions{.resources = resources_});
         world_->setHost(&host);
         log_ = std::make_unique<engine::MemoryLogSink>(world_->log());
         world_->observed.connect([this](const Json& event) {
@@ -106,7 +107,7 @@ protected:
         scenes.clear();
     }
 
-    engine::World& world() { return *world_; }
+    support::WorldView world() { return *world_; }
     void frames(int n) { support::frames(*world_, n); }
     void wait(double seconds) { support::wait(*world_, seconds); }
 
@@ -177,7 +178,7 @@ protected:
 
 private:
     std::shared_ptr<engine::Resources> resources_;
-    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<support::TestWorld> world_;
     std::unique_ptr<engine::MemoryLogSink> log_;
 };
 

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/register_ui.hpp"
-#include "engine/world/world.hpp"
 #include "game/game_components.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
 TEST(Score, ShowsTheCoinsAsTheSceneStarted) {
     engine::registerUiComponents();
     game::registerComponents();
-    engine::World world;
+    support::TestWorld world;
     world.settings().setInt("totalscore_Gun", 1250);
     auto* label = world.createObject("label")->addComponent<engine::Text>();
     auto* object = world.createObject("score");

@@ -14,7 +14,6 @@
 #include "engine/content/engine_components.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/pointer.hpp"
-#include "engine/world/world.hpp"
 #include "game/bridge/client_ide_message.hpp"
 #include "game/game_components.hpp"
 #include "game/missions/game_control.hpp"
@@ -29,6 +28,7 @@
 #include "game/shell/level_table.hpp"
 #include "game/shell/ui_manager.hpp"
 #include "support/game_world.hpp"
+#include "support/test_world.hpp"
 
 namespace panels_test {
 
@@ -53,7 +53,7 @@ public:
         std::vector<std::string> errors;
         auto resources = engine::Resources::loadFolder(GAME_CONTENT, errors);
         EXPECT_THAT(errors, ::testing::IsEmpty());
-        world_ = std::make_unique<engine::World>(engine::WorldOptions{
+        world_ = std::make_unique<support::TestWorld>(engine::WorldOptions{
             .resources = resources, .now = engine::LocalDateTime::parse(kNow)});
         world_->setHost(&timeline);
         world_->sceneLoaded.connect(
@@ -69,7 +69,7 @@ public:
         music->addComponent<game::BKMusic>();
     }
 
-    engine::World& world() { return *world_; }
+    support::WorldView world() { return *world_; }
     game::UIManager& ui() { return game::UIManager::Instance(world()); }
     game::BrawnManager& wallet() { return game::BrawnManager::Instance(world()); }
     bool& missionFailed() { return game::Timer::levelfailedz(world()); }
@@ -149,7 +149,7 @@ public:
     Timeline timeline;
 
 private:
-    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<support::TestWorld> world_;
 };
 
 }  // namespace panels_test

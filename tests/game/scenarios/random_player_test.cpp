@@ -23,6 +23,7 @@
 #include "game/shell/ui_manager.hpp"
 #include "kit/controls/axis_button.hpp"
 #include "support/temp_folder.hpp"
+#include "support/test_world.hpp"
 
 // A seeded random player: it taps whatever a finger can reach, holds the pads
 // and pedals, walks into the mission's zones, answers videos at random and
@@ -98,7 +99,7 @@ public:
     }
 
 private:
-    engine::World& world() { return session_->world(); }
+    support::WorldView world() { return session_->world(); }
     game::UIManager& ui() { return game::UIManager::Instance(world()); }
     double chance() { return std::uniform_real_distribution<double>(0, 1)(random_); }
     int upTo(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -210,7 +211,7 @@ private:
     }
 
     void check(long frame) {
-        engine::World& w = world();
+        support::WorldView w = world();
         engine::SettingsStore& store = w.settings();
         for (const char* key : {"Brawns", "totalscore_Gun", "ForestLevels", "LevelUnlock",
                                 "Levelclick", "FirstForestValue"})

@@ -20,6 +20,7 @@
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/ui_screen.hpp"
 #include "game/shell/brawn_manager.hpp"
+#include "support/test_world.hpp"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -49,7 +50,7 @@ constexpr std::size_t kHeapGrowthAllowed = 8u << 20;
 // Answers each rewarded video at the next frame, watched or skipped at random.
 class SoakHost final : public engine::HostInterface {
 public:
-    SoakHost(engine::World& world, std::mt19937& random) : world_(world), random_(random) {}
+    SoakHost(support::WorldView world, std::mt19937& random) : world_(world), random_(random) {}
     void call(std::string_view method, std::string_view argument) override {
         if (method == "TestADShowVideo")
             world_.hostCalls().post({std::string(app::kHostReceiver),
@@ -58,7 +59,7 @@ public:
     }
 
 private:
-    engine::World& world_;
+    support::WorldView world_;
     std::mt19937& random_;
 };
 
@@ -81,10 +82,10 @@ TEST(Soak, AMillionFramesOfRandomPlayStayCleanAndBounded) {
     ASSERT_TRUE(content) << errors.front();
 
     std::mt19937 random(seed);
-    engine::World world({.resources = content,
-                         .seed = seed,
-                         .now = engine::LocalDateTime::parse("2026-03-01 12:00:00"),
-                         .systemLanguage = "en"});
+    support::TestWorld world({.resources = content,
+                              .seed = seed,
+                              .now = engine::LocalDateTime::parse("2026-03-01 12:00:00"),
+                              .systemLanguage = "en"});
     SoakHost host(world, random);
     world.setHost(&host);
     std::vector<std::string> logged;

@@ -14,10 +14,10 @@
 #include <random>
 #include <vector>
 
-#include "engine/world/world.hpp"
 #include "game/shell/brawn_manager.hpp"
 #include "support/reporting_child.hpp"
 #include "support/temp_folder.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
@@ -46,7 +46,7 @@ Values stored(engine::SettingsStore& store) {
 // One random change, as the panels make them: through the wallet, or a settings switch
 // flushed at once as the sound player does; or a trip to the background.
 [[noreturn]] void play(const std::filesystem::path& folder, std::uint32_t seed, int out) {
-    engine::World world({.settings = engine::SettingsStore::open(folder)});
+    support::TestWorld world({.settings = engine::SettingsStore::open(folder)});
     engine::SettingsStore& store = world.settings();
     auto& wallet = game::BrawnManager::Instance(world);
     std::mt19937 random(seed);

@@ -118,8 +118,8 @@ TEST_F(ServicesTest, ThePlusButtonIsMadeOnceForThisGamesPageAndRefreshedWhenTheA
     EXPECT_TRUE(logged->contains("+1 buttons refreshed"));
 }
 
-engine::Text& labelled(engine::World& world, const std::string& chinese, const std::string& english,
-                       bool active = true) {
+engine::Text& labelled(support::WorldView world, const std::string& chinese,
+                       const std::string& english, bool active = true) {
     engine::GameObject* object = world.createObject("label");
     object->setActive(active);
     object->makeRect();
@@ -142,14 +142,14 @@ TEST(LanguageComponents, TextsAreCorrectedAndBrokenIntoLinesInTheDisplayLanguage
                            {"zh-CN", "第一行\\n第二行*三", "", "第一行\n第二行\n三"},
                            {"en", "加载", "Two*lines", "Two\nlines"},
                            {"en", "", "a\\nb", "a\nb"}}) {
-        engine::World world({.systemLanguage = c.system});
+        support::TestWorld world({.systemLanguage = c.system});
         world.createObject("LanguageManager")->addComponent<game::LanguageManager>();
         EXPECT_EQ(labelled(world, c.chinese, c.english).text, c.shown) << c.chinese << c.english;
     }
 }
 
 TEST(LanguageComponents, TheLanguageManagerSwitchesEveryComponentActiveOrNot) {
-    engine::World world({.systemLanguage = "zh-TW"});
+    support::TestWorld world({.systemLanguage = "zh-TW"});
     auto* manager = world.createObject("LanguageManager")->addComponent<game::LanguageManager>();
     engine::Text& hidden = labelled(world, "不", "Cancel", false);
     engine::GameObject* picture = world.createObject("picture");

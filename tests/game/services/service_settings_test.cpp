@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/resources/resources.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST(ServiceSettings, ProblemsNameTheValueAndWhatIsWrong) {
 TEST(ServiceSettings, AWorldReadsItsContentsFileOnceAndATestMayReplaceIt) {
     auto resources = std::make_shared<engine::Resources>();
     resources->addText({std::string(game::ServiceSettings::kAsset), shippedFile()});
-    engine::World world({.resources = resources});
+    support::TestWorld world({.resources = resources});
     EXPECT_EQ(game::ServiceSettings::of(world).storeLinks.details, "market://details?id=");
 
     game::ServiceSettings mine;
@@ -101,7 +101,7 @@ TEST(ServiceSettings, AWorldReadsItsContentsFileOnceAndATestMayReplaceIt) {
     EXPECT_EQ(game::ServiceSettings::of(world).emailCollection, "http://127.0.0.1:1");
     EXPECT_EQ(game::ServiceSettings::of(world).storeLinks.details, "");
 
-    engine::World bare;
+    support::TestWorld bare;
     EXPECT_EQ(game::ServiceSettings::of(bare).promoCodes.tester, "");
 }
 

@@ -16,13 +16,13 @@
 #include "engine/ui/register_ui.hpp"
 #include "engine/web/loopback_server.hpp"
 #include "engine/web/web_client.hpp"
-#include "engine/world/world.hpp"
 #include "game/game_components.hpp"
 #include "game/services/local_game_configs.hpp"
 #include "game/services/service_settings.hpp"
 #include "game/services/zada_rudozez2015.hpp"
 #include "support/game_world.hpp"
 #include "support/test_png.hpp"
+#include "support/test_world.hpp"
 
 namespace services_test {
 
@@ -84,7 +84,7 @@ public:
         for (const char* sprite : {"Pictures/Close", "Pictures/SignedOut", "Pictures/SignedIn",
                                    "Pictures/English", "Pictures/Chinese"})
             resources->addSprite({sprite, {64, 64}, {}, nullptr});
-        world = std::make_unique<engine::World>(
+        world = std::make_unique<support::TestWorld>(
             engine::WorldOptions{.resources = resources, .settings = std::move(store)});
         logged = std::make_unique<engine::MemoryLogSink>(world->log());
         world->setHost(&host);
@@ -137,7 +137,7 @@ public:
 
     engine::webtest::LoopbackServer server;
     HostRecorder host;
-    std::unique_ptr<engine::World> world;
+    std::unique_ptr<support::TestWorld> world;
     std::unique_ptr<engine::MemoryLogSink> logged;
 
 private:

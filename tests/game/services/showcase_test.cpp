@@ -23,7 +23,7 @@ TEST(Showcase, TheAdThenTheExitPageWithItsPromotion) {
     std::vector<std::string> errors;
     auto resources = engine::Resources::loadFolder(
         std::string(GAME_CONTENT) + "/../tests/game/services/showcase", errors);
-    engine::World world({.resources = resources});
+    support::TestWorld world({.resources = resources});
     auto invalid = engine::validateContent(world);
     errors.insert(errors.end(), invalid.begin(), invalid.end());
     ASSERT_TRUE(errors.empty()) << errors.front();

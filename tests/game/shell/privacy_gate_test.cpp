@@ -28,7 +28,7 @@ protected:
 TEST_F(GateTest, FitsTheCanvasToTheScreenAndOpensTheStartScene) {
     for (auto [screen, match, reference] : std::vector<std::tuple<glm::vec2, float, glm::vec2>>{
              {{1280, 720}, 1.f, {1024, 576}}, {{720, 1280}, 0.f, {576, 1024}}}) {
-        engine::World game(engine::WorldOptions{.resources = resources_});
+        support::TestWorld game(engine::WorldOptions{.resources = resources_});
         game.service<engine::UiScreen>().setSize(screen);
         game.tick(1.0 / 60);  // the gate scene loads and runs its first frame
         auto* gate = game.findRoot("PrivacyGate");

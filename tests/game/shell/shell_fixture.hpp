@@ -13,12 +13,12 @@
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/register_ui.hpp"
-#include "engine/world/world.hpp"
 #include "game/bridge/client_ide_message.hpp"
 #include "game/game_components.hpp"
 #include "game/shell/base_panel.hpp"
 #include "game/shell/ui_manager.hpp"
 #include "support/game_world.hpp"
+#include "support/test_world.hpp"
 
 namespace shell_test {
 
@@ -71,9 +71,9 @@ protected:
         resources_->addTemplate("UI/TestPanel", panelTemplate("TestPanel"));
     }
 
-    engine::World& world() {
+    support::WorldView world() {
         if (!world_) {
-            world_ = std::make_unique<engine::World>(
+            world_ = std::make_unique<support::TestWorld>(
                 engine::WorldOptions{.resources = resources_,
                                      .settings = std::move(settingsStore),
                                      .now = engine::LocalDateTime::parse(now)});
@@ -108,7 +108,7 @@ protected:
     HostRecorder host;
 
 private:
-    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<support::TestWorld> world_;
     std::unique_ptr<engine::MemoryLogSink> log_;
     long answered_ = 0;
 };

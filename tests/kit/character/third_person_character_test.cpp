@@ -144,7 +144,7 @@ TEST_F(CharacterTest, APunchFacesTheFoeAndHisFistsCountForTheOneTwo) {
 
 // Shot down he falls on his back over the dead state's length, and lies there.
 TEST(Falls, FlatOnHisBackOverTheDeadStatesLength) {
-    engine::World world;
+    support::TestWorld world;
     kit::registerComponents();
     engine::GameObject* man = world.createObject("man");
     man->transform().setPosition({2, 1.15f, 3});

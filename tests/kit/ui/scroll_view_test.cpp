@@ -6,10 +6,10 @@
 #include "engine/ui/finger.hpp"
 #include "engine/ui/hit_test.hpp"
 #include "engine/ui/register_ui.hpp"
-#include "engine/world/world.hpp"
 #include "kit/kit_components.hpp"
 #include "kit/ui/scroll_view.hpp"
 #include "kit/ui/text_height.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
     }
     float listY() const { return list_->rect()->anchoredPosition.y; }
 
-    engine::World world;
+    support::TestWorld world;
     engine::Finger finger{world};
     engine::GameObject* list_ = nullptr;
 };

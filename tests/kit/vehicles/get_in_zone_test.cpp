@@ -22,7 +22,7 @@ protected:
     }
     bool buttonShown() const { return manager->getInVehicle->activeSelf(); }
     bool seated() const { return driving().vehicle() == vehicle; }
-    kit::Driving& driving() const { return kit::Driving::of(const_cast<engine::World&>(world)); }
+    kit::Driving& driving() const { return kit::Driving::of(world); }
     kit::PlayerCamera* onFootCamera() const { return view->getComponent<kit::PlayerCamera>(); }
     kit::VehicleCamera* wheelCamera() const { return view->getComponent<kit::VehicleCamera>(); }
 

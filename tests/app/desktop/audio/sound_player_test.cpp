@@ -11,10 +11,10 @@
 
 #include "engine/audio/audio_components.hpp"
 #include "engine/log/log.hpp"
-#include "engine/world/world.hpp"
 #include "support/speaker.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_wav.hpp"
+#include "support/test_world.hpp"
 
 using namespace engine;
 using desktop::SoundPlayer;
@@ -61,7 +61,7 @@ protected:
     support::TempFolder folder;
     AudioClip ramp{"Sounds/Ramp", kSeconds, folder.path() / "ramp.wav"};
     AudioClip shortRamp{"Sounds/Short", 0.5, folder.path() / "short.wav"};
-    World world;
+    support::TestWorld world;
     SoundPlayer player;
 };
 
@@ -222,7 +222,7 @@ TEST(SoundPlayerWithoutDevice, DrainsEventsAndPlaysNothing) {
     support::TempFolder folder;
     support::writeFile(folder.path() / "ramp.wav", support::rampWav(22050, 1));
     AudioClip ramp{"Sounds/Ramp", 1, folder.path() / "ramp.wav"};
-    World world;
+    support::TestWorld world;
     auto* s = world.createObject("speaker")->addComponent<AudioSource>();
     s->clip = &ramp;
     s->play();

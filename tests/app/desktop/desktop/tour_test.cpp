@@ -19,8 +19,8 @@
 #include "engine/ui/hit_test.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_screen.hpp"
-#include "engine/world/world.hpp"
 #include "support/temp_folder.hpp"
+#include "support/test_world.hpp"
 
 // The front end plays the tour script (scripts/tour.txt) in its window, on the
 // display the test run has, and saves a picture at each screenshot; the same
@@ -56,7 +56,8 @@ public:
 
     void frame(engine::World&) override {}
     bool closed() const override { return false; }
-    bool screenshot(engine::World& world, const std::string& name, std::string&) override {
+    bool screenshot(engine::World& game, const std::string& name, std::string&) override {
+        support::WorldView world = game;
         Layout& layout = shots[name];
         for (const auto& item : engine::drawList(world)) {
             const engine::GameObject& object = item.graphic->gameObject();
@@ -83,7 +84,7 @@ std::map<std::string, Layout> replay(const std::string& language, const std::str
     headless::Driver driver(parsed.options, out, &recorder);
     std::vector<std::string> errors;
     EXPECT_TRUE(driver.open(errors));
-    driver.world().service<engine::UiScreen>().setSize({1024, 576});
+    support::WorldView(driver.world()).service<engine::UiScreen>().setSize({1024, 576});
     std::ifstream script(kTour);
     EXPECT_EQ(driver.run(script), 0) << out.str();
     return recorder.shots;

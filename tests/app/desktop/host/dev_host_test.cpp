@@ -8,8 +8,8 @@
 
 #include "app/desktop/host/dialog_layout.hpp"
 #include "app/desktop/host/privacy_notice.hpp"
-#include "engine/world/world.hpp"
 #include "kit/ui/text_height.hpp"
+#include "support/test_world.hpp"
 
 using desktop::DevHost;
 using engine::UiRect;
@@ -86,7 +86,7 @@ public:  // the tables' actions take the fixture
         return posted;
     }
 
-    engine::World world;
+    support::TestWorld world;
     DevHost host{withVideoOf(2)};
 };
 

@@ -8,7 +8,7 @@
 #include "app/desktop/host/dev_host.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/web/web_client.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
@@ -22,7 +22,7 @@ engine::WorldOptions withContent() {
 
 // The development host's sample ads are records the game reads, with pictures it can fetch.
 TEST(SampleAds, EachKeyPostsARecordWhosePictureIsServedOnLoopback) {
-    engine::World world(withContent());
+    support::TestWorld world(withContent());
     desktop::DevHost host({.language = "zh-CN"});
     for (bool icon : {false, true}) {
         SCOPED_TRACE(icon ? "icon" : "card");

@@ -7,6 +7,7 @@
 #include "engine/settings/settings_store.hpp"
 #include "render_fixture.hpp"
 #include "support/temp_folder.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(MissionFrameTest, TheFirstMissionShowsTheTownUnderItsSky) {
     auto session = app::GameSession::open(
         {.contentDir = GAME_CONTENT, .dataDir = data.path(), .seed = 1}, errors);
     ASSERT_TRUE(session) << errors.front();
-    engine::World& world = session->world();
+    support::WorldView world = session->world();
     world.settings().setInt("CanTutorial", 1);  // past the first lesson, which dims the town
     world.loadScene("Level1");                  // in place of the first scene of the build list
     for (int frame = 0; frame < 30; ++frame) world.tick(1.0 / 60);

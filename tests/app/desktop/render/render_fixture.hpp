@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override { renderer.reset(); }
 
-    void draw(engine::World& world) {
+    void draw(support::WorldView world) {
         world.service<engine::UiScreen>().setSize(window.size());
         renderer->drawFrame(world, window.size());
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/graphics/graphics_components.hpp"
-#include "engine/world/world.hpp"
+#include "support/test_world.hpp"
 
 using nlohmann::json;
 
@@ -16,7 +16,7 @@ namespace {
 // the nearest point of their boxes, translucent ones by their centres.
 TEST(ShapeBatch, KeepsWhatIsInViewOpaqueNearFirstThenTranslucentFarFirst) {
     engine::registerGraphicsComponents();
-    engine::World world;
+    support::TestWorld world;
     auto make = [&](float id, glm::vec3 at, const char* shape = "box", float alpha = 1,
                     glm::vec3 size = glm::vec3(1), bool visible = true) {
         world.instantiateData({{"position", {at.x, at.y, at.z}},
