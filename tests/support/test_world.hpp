@@ -9,16 +9,14 @@
 #include "engine/core/signal.hpp"
 #include "engine/host/host.hpp"
 #include "engine/log/log.hpp"
-#include "engine/random/random.hpp"
-#include "engine/settings/settings_store.hpp"
-#include "engine/time/routine.hpp"
-#include "engine/time/scheduler.hpp"
 #include "engine/time/time.hpp"
-#include "engine/time/wall_clock.hpp"
 #include "engine/world/world_options.hpp"
 
 namespace engine {
 class PhysicsWorld;
+class Random;
+class RoutineRunner;
+class Scheduler;
 class TweenManager;
 class WebClient;
 class World;

@@ -12,6 +12,7 @@
 #include "engine/core/field_codec.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/random/random.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/pointer.hpp"
 #include "support/driver_run.hpp"

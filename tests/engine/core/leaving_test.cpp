@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/resources.hpp"
+#include "engine/time/routine.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/pointer.hpp"

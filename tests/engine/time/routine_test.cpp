@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/time/routine.hpp"
 #include "support/test_world.hpp"
 
 using namespace engine;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/field_codec.hpp"
+#include "engine/time/scheduler.hpp"
 #include "support/test_world.hpp"
 
 using namespace engine;
