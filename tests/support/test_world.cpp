@@ -90,7 +90,7 @@ TestWorld::TestWorld(engine::WorldOptions options)
     : WorldView(*new engine::World(std::move(options))) {}
 
 TestWorld::~TestWorld() {
-    delete &engine();
+    delete &static_cast<engine::World&>(*this);
 }
 
 }  // namespace support

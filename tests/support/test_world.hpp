@@ -31,10 +31,9 @@ namespace support {
 // with the World's own calls. It converts to the World where one is asked for.
 class WorldView {
 public:
-    WorldView(engine::World& world);  // NOLINT: stands in for the World's reference
+    WorldView(engine::World& world);  // implicit: it stands where a World& stood
     operator engine::World&() const { return *world_; }
     operator engine::SceneTree&() const { return *tree_; }
-    engine::World& engine() const { return *world_; }
     engine::SceneTree& tree() const { return *tree_; }
 
     void tick(double realDelta) const;
