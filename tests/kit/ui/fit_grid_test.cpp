@@ -7,9 +7,9 @@
 #include "engine/ui/layout.hpp"
 #include "engine/ui/register_ui.hpp"
 #include "engine/ui/ui_screen.hpp"
-#include "engine/world/world.hpp"
 #include "kit/kit_components.hpp"
 #include "kit/ui/fit_grid.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
@@ -71,7 +71,7 @@ protected:
         return *engine::screenRect(*root->find("grid/card" + std::to_string(card)));
     }
 
-    engine::World world;
+    support::TestWorld world;
     engine::GameObject* root = nullptr;
 };
 
