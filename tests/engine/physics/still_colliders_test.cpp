@@ -148,26 +148,26 @@ TEST_F(StillCollidersTest, PartsRideOnTheirBodyUntilScaledOrGivenANewParent) {
 TEST_F(StillCollidersTest, CollidersThatComeBelowAMovingObjectMoveWithIt) {
     struct Case {
         const char* what;
-        std::function<void(engine::World&, engine::GameObject& rig)> bringWall;
+        std::function<void(support::WorldView, engine::GameObject& rig)> bringWall;
     };
     const Case cases[] = {
         {"made there",
-         [](engine::World& w, engine::GameObject& rig) {
+         [](support::WorldView w, engine::GameObject& rig) {
              w.createObject("Wall", &rig)->addComponent<engine::BoxCollider>();
          }},
         {"given a new parent",
-         [](engine::World& w, engine::GameObject& rig) {
+         [](support::WorldView w, engine::GameObject& rig) {
              engine::GameObject* wall = w.createObject("Wall");
              wall->addComponent<engine::BoxCollider>();
              w.tick(kFrame);
              wall->setParent(&rig);
          }},
         {"switched on there",
-         [](engine::World&, engine::GameObject& rig) { rig.find("Off")->setActive(true); }},
+         [](support::WorldView, engine::GameObject& rig) { rig.find("Off")->setActive(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::World w;
+        support::TestWorld w;
         engine::GameObject* rig = w.createObject("Rig");
         engine::GameObject* off = w.createObject("Off", rig);
         off->addComponent<engine::BoxCollider>();
