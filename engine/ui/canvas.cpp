@@ -16,6 +16,7 @@ void Canvas::describe(ClassBuilder<Canvas>& c) {
 
 void CanvasScaler::describe(ClassBuilder<CanvasScaler>& c) {
     c.field("referenceResolution", &CanvasScaler::referenceResolution)
+        .field("uprightResolution", &CanvasScaler::uprightResolution)
         .field("screenMatchMode", &CanvasScaler::screenMatchMode)
         .property("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight,
                   &CanvasScaler::setMatchWidthOrHeight);
@@ -29,10 +30,7 @@ bool Canvas::isRoot() const {
 float Canvas::scaleFactor() const {
     auto* scaler = getComponent<CanvasScaler>();
     if (!scaler || !scaler->enabled()) return 1.f;
-    glm::vec2 screen = tree().service<UiScreen>().size();
-    if (scaler->screenMatchMode == ScreenMatchMode::Expand)
-        return expandToScreen(screen, scaler->referenceResolution);
-    return scaleWithScreenSize(screen, scaler->referenceResolution, scaler->matchWidthOrHeight());
+    return scaler->scaleFor(tree().service<UiScreen>().size());
 }
 
 glm::vec2 Canvas::referenceSize() const {
@@ -48,6 +46,18 @@ void Canvas::onDisable() {
 
 void CanvasScaler::setMatchWidthOrHeight(float match) {
     match_ = std::isnan(match) ? 0.f : std::clamp(match, 0.f, 1.f);
+}
+
+glm::vec2 CanvasScaler::referenceFor(glm::vec2 screen) const {
+    bool upright = screen.y > screen.x;
+    bool hasUpright = uprightResolution.x > 0.f && uprightResolution.y > 0.f;
+    return upright && hasUpright ? uprightResolution : referenceResolution;
+}
+
+float CanvasScaler::scaleFor(glm::vec2 screen) const {
+    glm::vec2 reference = referenceFor(screen);
+    if (screenMatchMode == ScreenMatchMode::Expand) return expandToScreen(screen, reference);
+    return scaleWithScreenSize(screen, reference, match_);
 }
 
 Canvas* rootCanvasOf(const GameObject& object) {

@@ -35,14 +35,23 @@ enum class ScreenMatchMode {
 // resolution keeps its proportions, matching the width, the height or a blend,
 // or expanding so that the reference box always fits: then content that fits it
 // fits every screen shape, corner-anchored pieces only moving apart.
+// A landscape reference on an upright screen leaves the content small (a phone
+// held upright would show 1024 px of reference across 576 px), so content may
+// give a second, upright reference box for screens taller than they are wide.
 class CanvasScaler : public Component {
 public:
     static void describe(ClassBuilder<CanvasScaler>& c);
 
     glm::vec2 referenceResolution{1024.f, 576.f};
+    glm::vec2 uprightResolution{0.f, 0.f};  // zero: the reference resolution on every screen
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight() const { return match_; }  // 0: width, 1: height
     void setMatchWidthOrHeight(float match);
+
+    // The reference box that applies to a screen of that size.
+    glm::vec2 referenceFor(glm::vec2 screen) const;
+    // Screen pixels per reference pixel on a screen of that size.
+    float scaleFor(glm::vec2 screen) const;
 
 private:
     float match_ = 0.f;

@@ -4,11 +4,12 @@
 #include "kit/ui/active_switch.hpp"
 #include "kit/ui/fit_grid.hpp"
 #include "kit/ui/scroll_view.hpp"
+#include "kit/ui/upright_rect.hpp"
 
 namespace kit {
 
 void registerUiComponents() {
-    engine::registerComponents<ActiveSwitch, FitGrid, ScrollView>();
+    engine::registerComponents<ActiveSwitch, FitGrid, ScrollView, UprightRect>();
 }
 
 }  // namespace kit

@@ -34,7 +34,8 @@ def button(name, anchor, position, size, colour, words, on_click, font=24, activ
 
 
 def canvas(name, script, children, **fields):
-    return obj(name, comp("Canvas"), scaler(), comp(script, **fields), rect=FULL,
+    # The classic screens spread their buttons across a wide screen.
+    return obj(name, comp("Canvas"), scaler(upright=False), comp(script, **fields), rect=FULL,
                children=children)
 
 

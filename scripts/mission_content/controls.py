@@ -22,6 +22,10 @@ CONTROLS = "GameControl"  # what a scene names them; its own additions find them
 # always shows: the controls, the cut-scene fader, a cut-scene's words.
 CONTROLS_ORDER, FADER_ORDER, CUTSCENE_ORDER = -3, -2, -1
 REFERENCE = [1024, 576]
+# An upright screen lays out in a narrower box, so that a phone held upright
+# shows words and thumb controls at a readable size (the long side stays 1024,
+# so a square screen scales the same either way).
+UPRIGHT_REFERENCE = [640, 1024]
 EXPAND = 1  # CanvasScaler.screenMatchMode
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 BOTTOM_LEFT, BOTTOM_RIGHT, TOP_LEFT, TOP_RIGHT = (0, 0), (1, 0), (0, 1), (1, 1)
@@ -36,8 +40,13 @@ OBJECTIVE_YELLOW = [1, 0.85, 0.1, 1]
 VEHICLE_BLUE = [0.2, 0.6, 1, 1]
 
 
-def scaler():
-    return comp("CanvasScaler", referenceResolution=REFERENCE, screenMatchMode=EXPAND)
+def scaler(upright=True):
+    """The canvases' scaler; `upright=False` for a layout made only for wide
+    screens, which keeps it whole (and small) on an upright one."""
+    if not upright:
+        return comp("CanvasScaler", referenceResolution=REFERENCE, screenMatchMode=EXPAND)
+    return comp("CanvasScaler", referenceResolution=REFERENCE, uprightResolution=UPRIGHT_REFERENCE,
+                screenMatchMode=EXPAND)
 
 
 def rect(anchor, position, size):

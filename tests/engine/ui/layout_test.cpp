@@ -50,6 +50,28 @@ TEST(CanvasScaler, ExpandFitsTheReferenceBoxOnEveryScreenShape) {
     }
 }
 
+// An upright screen lays out in the upright box where the content gives one;
+// where the two boxes share their long side, a square screen scales the same
+// either way, so turning the screen never makes the canvas jump.
+TEST(CanvasScaler, AnUprightScreenTakesTheUprightBox) {
+    struct Case {
+        glm::vec2 screen;
+        float scale;
+    };
+    CanvasScaler scaler;
+    scaler.screenMatchMode = ScreenMatchMode::Expand;
+    scaler.uprightResolution = {640, 1024};
+    for (Case c : {Case{{1024, 576}, 1.f}, Case{{1024, 768}, 1.f}, Case{{800, 800}, 0.78125f},
+                   Case{{800, 801}, 801.f / 1024.f}, Case{{576, 1024}, 0.9f},
+                   Case{{720, 1280}, 1.125f}, Case{{1080, 2400}, 1.6875f}})
+        EXPECT_NEAR(scaler.scaleFor(c.screen), c.scale, 1e-5) << c.screen.x << "x" << c.screen.y;
+    scaler.uprightResolution = {0, 0};
+    EXPECT_NEAR(scaler.scaleFor({576, 1024}), 0.5625f, 1e-5) << "without one: the reference";
+    scaler.screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    scaler.uprightResolution = {576, 1024};
+    EXPECT_NEAR(scaler.scaleFor({288, 512}), 0.5f, 1e-5);
+}
+
 // A panel stretched to the canvas with a 20 px margin, a badge pinned 10 px
 // inside its top-right corner (through a child without a rectangle), and a bar
 // stretched along its bottom edge.
