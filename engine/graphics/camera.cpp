@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -29,7 +30,14 @@ glm::mat4 Camera::viewMatrix() const {
 }
 
 glm::mat4 Camera::projection(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView(aspect)), aspect, nearClip,
+                                 farClip);
+}
+
+float Camera::verticalFieldOfView(float aspect) const {
+    if (!(aspect > 0.f) || aspect >= 1.f) return fieldOfView;
+    float across = std::tan(glm::radians(fieldOfView) / 2.f);
+    return glm::degrees(2.f * std::atan(across / aspect));
 }
 
 void Camera::onEnable() {

@@ -18,7 +18,10 @@ class Camera : public Component {
 public:
     static void describe(ClassBuilder<Camera>& c);
 
-    float fieldOfView = 60;  // vertical, degrees
+    // Degrees across the screen's shorter side: the vertical view on a wide
+    // screen, the horizontal one on an upright screen, so that turning a phone
+    // upright turns the view with it instead of narrowing it to a slit.
+    float fieldOfView = 60;
     float nearClip = 0.3f;
     float farClip = 1000;
     float depth = 0;
@@ -28,8 +31,11 @@ public:
 
     // World to view space, left-handed like the engine: +X right, +Y up, +Z ahead.
     glm::mat4 viewMatrix() const;
-    // View to clip space; depth maps to -1 at nearClip and 1 at farClip.
+    // View to clip space for a screen `aspect` (width / height) wide; depth
+    // maps to -1 at nearClip and 1 at farClip.
     glm::mat4 projection(float aspect) const;
+    // The vertical field of view, in degrees, on a screen `aspect` wide.
+    float verticalFieldOfView(float aspect) const;
 
     void onEnable() override;
     void onDisable() override;

@@ -70,4 +70,21 @@ TEST(Camera, LooksDownItsForwardAxis) {
     EXPECT_LT(toScreen(*c, aspect, {0, 0, 5}).x, 0.f);
 }
 
+// The field of view spans the shorter side: a wide screen sees it up and down,
+// an upright one across, so the road ahead stays as wide in a phone held upright.
+TEST(Camera, FieldOfViewSpansTheShorterSide) {
+    World world;
+    Camera* c = camera(world, "view", 0);
+    c->fieldOfView = 60;
+    const float across = std::tan(glm::radians(30.f));
+    for (float aspect : {16.f / 9.f, 4.f / 3.f, 1.f})
+        EXPECT_FLOAT_EQ(c->verticalFieldOfView(aspect), 60.f) << aspect;
+    for (float aspect : {9.f / 16.f, 0.5f, 0.999f}) {
+        float vertical = glm::radians(c->verticalFieldOfView(aspect));
+        EXPECT_NEAR(std::tan(vertical / 2.f) * aspect, across, 1e-5) << aspect;
+        glm::mat4 p = c->projection(aspect);
+        EXPECT_NEAR(p[0][0], 1.f / across, 1e-4) << "horizontal span, " << aspect;
+    }
+}
+
 }  // namespace
