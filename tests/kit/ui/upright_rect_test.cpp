@@ -22,17 +22,20 @@ protected:
         kit::registerComponents();
     }
     UprightRectTest() {
-        Json button = {
-            {"name", "button"},
-            {"rect", {{"anchorMin", {1, 0.5}}, {"anchorMax", {1, 0.5}}, {"pivot", {1, 0.5}},
-                      {"position", {-10, 0}}, {"size", {80, 40}}}},
-            {"components", Json::array({{{"type", "UprightRect"},
-                                         {"anchorMin", {0.5, 0}},
-                                         {"anchorMax", {0.5, 0}},
-                                         {"pivot", {0.5, 0}},
-                                         {"position", {0, 20}},
-                                         {"size", {160, 60}}},
-                                        {{"type", "Image"}}})}};
+        Json button = {{"name", "button"},
+                       {"rect",
+                        {{"anchorMin", {1, 0.5}},
+                         {"anchorMax", {1, 0.5}},
+                         {"pivot", {1, 0.5}},
+                         {"position", {-10, 0}},
+                         {"size", {80, 40}}}},
+                       {"components", Json::array({{{"type", "UprightRect"},
+                                                    {"anchorMin", {0.5, 0}},
+                                                    {"anchorMax", {0.5, 0}},
+                                                    {"pivot", {0.5, 0}},
+                                                    {"position", {0, 20}},
+                                                    {"size", {160, 60}}},
+                                                   {{"type", "Image"}}})}};
         root = world.instantiateData({{"name", "Canvas"},
                                       {"components", Json::array({{{"type", "Canvas"}}})},
                                       {"children", Json::array({button})}});
