@@ -73,7 +73,7 @@ TEST(Camera, LooksDownItsForwardAxis) {
 // The field of view spans the shorter side: a wide screen sees it up and down,
 // an upright one across, so the road ahead stays as wide in a phone held upright.
 TEST(Camera, FieldOfViewSpansTheShorterSide) {
-    World world;
+    support::TestWorld world;
     Camera* c = camera(world, "view", 0);
     c->fieldOfView = 60;
     const float across = std::tan(glm::radians(30.f));

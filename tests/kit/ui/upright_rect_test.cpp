@@ -7,8 +7,8 @@
 #include "engine/ui/layout.hpp"
 #include "engine/ui/register_ui.hpp"
 #include "engine/ui/ui_screen.hpp"
-#include "engine/world/world.hpp"
 #include "kit/kit_components.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
@@ -46,7 +46,7 @@ protected:
         world.tick(1.0 / 60);
         return *engine::screenRect(*button_);
     }
-    engine::World world;
+    support::TestWorld world;
     engine::GameObject* root = nullptr;
     engine::GameObject* button_ = nullptr;
 };
