@@ -292,7 +292,8 @@ TEST_F(DevHostTest, ToastsHoldTheirWordsInAnUprightWindow) {
     host.call("ADShowAlert", words);
     for (glm::vec2 window : {kWindow, glm::vec2(546, 972)}) {
         SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
-        const auto* toast = frame(window).find(words);
+        const auto painted = frame(window);
+        const auto* toast = painted.find(words);
         ASSERT_TRUE(toast);
         EXPECT_LE(toast->pixelSize, 0.04f * std::min(window.x, window.y));
         EXPECT_GE(toast->box.size().y,
