@@ -333,7 +333,7 @@ cm_status cm_game_object_rect(cm_game* game, const char* selector, float* x, flo
     return onGame(game, "object rect", [&] {
         headless::Selection found = headless::select(game->world(), selector);
         if (!found.object || !found.object->activeInHierarchy()) return CM_UNKNOWN_NAME;
-        std::optional<engine::UiRect> rect = engine::screenRect(*found.object);
+        std::optional<engine::UiRect> rect = engine::visibleScreenRect(*found.object);
         if (!rect) return CM_UNKNOWN_NAME;
         float screenHeight = game->world().service<engine::UiScreen>().size().y;
         *x = rect->min.x;

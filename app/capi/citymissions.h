@@ -216,8 +216,10 @@ CM_API cm_status cm_game_release_gl(cm_game* game);
 /* The rectangle of a shown screen object (a button, a panel, a text) in
  * screen points: its top left corner and its size. `selector` names it as the
  * headless protocol does (docs/automation.md): "MainPanel/playBtn",
- * "LevelPanel/levelButtons[0]". CM_UNKNOWN_NAME when it names no object or
- * one not shown (inactive, or outside every canvas). */
+ * "LevelPanel/levelButtons[0]". In a scroll view, the rectangle is the part
+ * inside the view's window, which is what is drawn and what a touch at it
+ * reaches. CM_UNKNOWN_NAME when it names no object or one not shown (inactive,
+ * outside every canvas, or scrolled wholly out of its scroll view's window). */
 CM_API cm_status cm_game_object_rect(cm_game* game, const char* selector, float* x, float* y,
                                      float* width, float* height);
 

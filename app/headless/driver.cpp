@@ -282,7 +282,7 @@ void Driver::touch(const Args& a) {
                            a[2] + "\"");
     engine::GameObject& object = selected(a[1]);
     if (!object.activeInHierarchy()) throw CommandError("\"" + a[1] + "\" is not active");
-    std::optional<engine::UiRect> box = engine::screenRect(object);
+    std::optional<engine::UiRect> box = engine::visibleScreenRect(object);
     if (!box) throw CommandError("\"" + a[1] + "\" is not on the screen");
     bool lifting = a[0] == "up";
     if (touches_->isDown(finger) != lifting)

@@ -58,7 +58,7 @@ Json showObject(const engine::GameObject& object) {
     shown["position"] = vector3(object.transform().position());
     shown["rotation"] = vector3(object.transform().eulerAngles());
     shown["scale"] = vector3(object.transform().localScale());
-    if (std::optional<engine::UiRect> box = engine::screenRect(object))
+    if (std::optional<engine::UiRect> box = engine::visibleScreenRect(object))
         shown["box"] = {box->min.x, box->min.y, box->max.x, box->max.y};
     return shown;
 }

@@ -41,8 +41,10 @@ Json screenJson(engine::World& world) {
         float scale = canvas->scaleFactor();
         engine::walkCanvas(*canvas, [&](const engine::UiNode& node) {
             engine::GameObject& object = node.object;
-            engine::UiRect box = node.rect.scaled(scale);
-            if (node.blocksRaycasts && takesThePointer(object) && reachable(world, object, box))
+            std::optional<engine::UiRect> shown = engine::shownPart(node.rect, node.clip);
+            engine::UiRect box = shown ? shown->scaled(scale) : engine::UiRect{};
+            if (shown && node.blocksRaycasts && takesThePointer(object) &&
+                reachable(world, object, box))
                 controls.push_back({{"path", engine::objectPath(&object)},
                                     {"box", {box.min.x, box.min.y, box.max.x, box.max.y}}});
             if (auto* text = object.getComponent<engine::Text>();

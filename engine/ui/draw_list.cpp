@@ -49,9 +49,8 @@ std::vector<DrawItem> drawList(const Canvas& canvas) {
                     item.rect = fitAspect(item.rect, image->sprite->size,
                                           rect ? rect->pivot : glm::vec2(0.5f));
             }
-            glm::vec2 shown = clipped(item.rect, item.clip).size();
-            bool outside = item.clip && (shown.x <= 0.f || shown.y <= 0.f);
-            if (item.color.a > 0.f && item.fill > 0.f && !outside) items.push_back(item);
+            if (item.color.a > 0.f && item.fill > 0.f && shownPart(item.rect, item.clip))
+                items.push_back(item);
         }
     });
     return items;

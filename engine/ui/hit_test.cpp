@@ -27,8 +27,9 @@ std::vector<UiHit> hitTestAll(SceneTree& tree, glm::vec2 screenPoint) {
         glm::vec2 point = screenPoint / (*it)->scaleFactor();
         std::vector<UiHit> inCanvas;
         walkCanvas(**it, [&](const UiNode& node) {
-            if (node.blocksRaycasts && node.rect.contains(point) &&
-                (!node.clip || node.clip->contains(point)) && isPointerTarget(node.object))
+            auto shown = shownPart(node.rect, node.clip);
+            if (node.blocksRaycasts && shown && shown->contains(point) &&
+                isPointerTarget(node.object))
                 inCanvas.push_back({&node.object, point});
         });
         // Drawn last is on top.

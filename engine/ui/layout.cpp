@@ -40,6 +40,14 @@ Frame canvasFrame(const Canvas& canvas) {
     return {{glm::vec2(0.f), canvas.referenceSize()}};
 }
 
+// The clip below an object: its own rect mask, if it has one, cuts the clip above it.
+std::optional<UiRect> clipBelow(const GameObject& object, const UiRect& rect,
+                                const std::optional<UiRect>& clip) {
+    if (auto* mask = object.getComponent<RectMask>(); mask && mask->enabled())
+        return clipped(rect, clip);
+    return clip;
+}
+
 void walk(const Frame& frame, GameObject& object, float alpha, bool blocks,
           std::optional<UiRect> clip, const std::function<void(const UiNode&)>& visit) {
     for (auto* group : object.getComponents<AlphaGroup>()) {
@@ -48,8 +56,7 @@ void walk(const Frame& frame, GameObject& object, float alpha, bool blocks,
         blocks = blocks && group->blocksRaycasts;
     }
     UiRect rect = frame.toCanvas(frame.local);
-    if (auto* mask = object.getComponent<RectMask>(); mask && mask->enabled())
-        clip = clipped(rect, clip);
+    clip = clipBelow(object, rect, clip);
     visit(UiNode{object, rect, alpha, blocks, frame.scale, frame.local.size(), clip});
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         GameObject& child = *object.child(i);
@@ -69,15 +76,33 @@ UiRect layoutRect(const UiRect& parent, const RectTransform& rect) {
 
 namespace {
 
-std::optional<Frame> frameOf(const GameObject& object) {
+struct Placed {
+    Frame frame;
+    std::optional<UiRect> clip;  // as UiNode's
+};
+
+// The walk down to one object, as walkCanvas makes it.
+std::optional<Placed> place(const GameObject& object) {
     const Canvas* canvas = rootCanvasOf(object);
     if (!canvas) return std::nullopt;
     std::vector<const GameObject*> chain;
     for (const GameObject* o = &object; o != &canvas->gameObject(); o = o->parent())
         chain.push_back(o);
-    Frame frame = canvasFrame(*canvas);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) frame = childFrame(frame, **it);
-    return frame;
+    Placed placed{canvasFrame(*canvas), std::nullopt};
+    const GameObject* above = &canvas->gameObject();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        placed.clip = clipBelow(*above, placed.frame.toCanvas(placed.frame.local), placed.clip);
+        placed.frame = childFrame(placed.frame, **it);
+        above = *it;
+    }
+    placed.clip = clipBelow(*above, placed.frame.toCanvas(placed.frame.local), placed.clip);
+    return placed;
+}
+
+std::optional<Frame> frameOf(const GameObject& object) {
+    auto placed = place(object);
+    if (!placed) return std::nullopt;
+    return placed->frame;
 }
 
 }  // namespace
@@ -100,10 +125,24 @@ UiRect clipped(const UiRect& rect, const std::optional<UiRect>& clip) {
     return {min, glm::max(min, max)};
 }
 
+std::optional<UiRect> shownPart(const UiRect& rect, const std::optional<UiRect>& clip) {
+    UiRect shown = clipped(rect, clip);
+    if (clip && (shown.size().x <= 0.f || shown.size().y <= 0.f)) return std::nullopt;
+    return shown;
+}
+
 std::optional<UiRect> screenRect(const GameObject& object) {
     auto rect = canvasRect(object);
     if (!rect) return std::nullopt;
     return rect->scaled(rootCanvasOf(object)->scaleFactor());
+}
+
+std::optional<UiRect> visibleScreenRect(const GameObject& object) {
+    auto placed = place(object);
+    if (!placed) return std::nullopt;
+    auto shown = shownPart(placed->frame.toCanvas(placed->frame.local), placed->clip);
+    if (!shown) return std::nullopt;
+    return shown->scaled(rootCanvasOf(object)->scaleFactor());
 }
 
 void walkCanvas(const Canvas& canvas, const std::function<void(const UiNode&)>& visit) {

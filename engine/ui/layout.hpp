@@ -34,6 +34,10 @@ UiRect layoutRect(const UiRect& parent, const RectTransform& rect);
 // An object without a RectTransform takes its parent's box.
 std::optional<UiRect> canvasRect(const GameObject& object);  // reference pixels
 std::optional<UiRect> screenRect(const GameObject& object);  // screen pixels
+// The part of screenRect that shows and that a finger reaches: cut by the rect
+// masks on the object and above it (a scroll view's window). Nothing outside a
+// canvas, or when the masks leave none of it.
+std::optional<UiRect> visibleScreenRect(const GameObject& object);
 // The size of an object's box as it lays out, before its own scale and its parents'
 // (a panel's pop): the pixels its children lay out in. Nothing outside a canvas.
 std::optional<glm::vec2> restSize(const GameObject& object);
@@ -53,6 +57,8 @@ struct UiNode {
 
 // The part of `rect` inside `clip`; empty (min == max) when they do not meet.
 UiRect clipped(const UiRect& rect, const std::optional<UiRect>& clip);
+// The same, or nothing when a clip leaves none of `rect`: what is drawn and hit.
+std::optional<UiRect> shownPart(const UiRect& rect, const std::optional<UiRect>& clip);
 
 // Visits the canvas's object and every object below it that is active in the
 // hierarchy, in draw order: a parent before its children, siblings in order.

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/hit_test.hpp"
+#include "engine/ui/layout.hpp"
 #include "ui_world.hpp"
 
 using namespace engine;
@@ -90,6 +91,43 @@ TEST(HitTestScaled, ScreenPointsMapToReferencePixels) {
     EXPECT_EQ(hits[0].object->name(), "Corner");
     EXPECT_EQ(hits[0].position, glm::vec2(950, 550));
     EXPECT_EQ(hitTest(ui.world, {1700, 1100}), nullptr);  // 850 reference pixels: left of it
+}
+
+// What a host is told of an item in a scroll view is its part inside the view's
+// window, and a finger at that part's centre reaches it; the centre of its whole
+// box may lie outside the window, where the finger reaches something else.
+TEST(HitTestScaled, TheVisibleRectIsWhatAFingerReaches) {
+    UiWorld ui;
+    ui.screen().setSize({2048, 1152});
+    const nlohmann::json mask = {{"type", "RectMask"}};
+    auto data = canvas({box("Back", {0, 0}, {1024, 576}, {image()}),
+                        box("Window", {100, 100}, {200, 100}, {mask},
+                            {box("Inside", {0, 0}, {50, 50}, {image()}),
+                             box("Across", {150, 0}, {120, 50}, {image()}),
+                             box("Out", {250, 0}, {50, 50}, {image()}),
+                             box("Pane", {-60, 50}, {100, 100}, {mask},
+                                 {box("Deep", {0, 0}, {100, 100}, {image()})})})});
+    data["components"].push_back({{"type", "CanvasScaler"}, {"referenceResolution", {1024, 576}}});
+    GameObject& root = ui.make(data);
+    struct Case {
+        const char* path;
+        std::optional<UiRect> visible;  // screen pixels
+    };
+    for (const Case& c :
+         {Case{"Window/Inside", UiRect{{200, 200}, {300, 300}}},
+          Case{"Window/Across", UiRect{{500, 200}, {600, 300}}}, Case{"Window/Out", std::nullopt},
+          Case{"Window/Pane/Deep", UiRect{{200, 300}, {280, 400}}}}) {
+        SCOPED_TRACE(c.path);
+        GameObject& item = *root.find(c.path);
+        std::optional<UiRect> visible = visibleScreenRect(item);
+        EXPECT_EQ(visible, c.visible);
+        if (visible) {
+            EXPECT_EQ(hitTest(ui.world, visible->center()), &item);
+        }
+        if (!visible || *visible != *screenRect(item)) {
+            EXPECT_NE(hitTest(ui.world, screenRect(item)->center()), &item);
+        }
+    }
 }
 
 }  // namespace
