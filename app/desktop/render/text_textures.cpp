@@ -1,5 +1,7 @@
 #include "app/desktop/render/text_textures.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,9 +46,36 @@ const TextTexture* TextTextures::get(std::string_view text, int pixelSize, int w
     return texture.size.x > 0 ? &texture : nullptr;
 }
 
+TextTextures::Zoomed TextTextures::getZoomed(const void* id, std::string_view text,
+                                             float restPixelSize, float restWidth, float zoom,
+                                             LineAlign align) {
+    const float set = id ? setZoom(id, zoom) : 1.f;
+    const float pixelSize = restPixelSize * set;
+    const int size = static_cast<int>(std::lround(pixelSize));
+    // Broken where the words break at rest, whatever the set size's rounding.
+    const float wrap = size > 0 ? restWidth * float(size) / restPixelSize : 0.f;
+    return {get(text, size, static_cast<int>(std::floor(wrap)), align), set};
+}
+
+float TextTextures::setZoom(const void* id, float zoom) {
+    // A text seen first, or moving from below 1, is set no smaller than at rest: a pop
+    // starts from nearly nothing.
+    auto [it, first] = settling_.try_emplace(id, Settling{zoom, std::max(zoom, 1.f), frame_});
+    Settling& s = it->second;
+    if (!first && std::abs(zoom - s.seen) <= 1e-4f * zoom)
+        s.set = zoom;
+    else if (!first)
+        s.set = std::max(s.set, 1.f);
+    s.seen = zoom;
+    s.frame = frame_;
+    return s.set;
+}
+
 void TextTextures::endFrame() {
     texts_.endFrame();
     fonts_.endFrame();
+    std::erase_if(settling_, [&](const auto& entry) { return entry.second.frame != frame_; });
+    ++frame_;
 }
 
 TextTexture TextTextures::render(const Key& key) {

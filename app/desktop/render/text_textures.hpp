@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <glm/glm.hpp>
 
@@ -31,6 +33,16 @@ public:
     // pixels (0: only at line breaks), each line placed in the width of the
     // widest. Null without a font or words.
     const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth, LineAlign align);
+    // The words of the text `id` drawn `zoom` times their size at rest, set `setZoom`
+    // times it: at the zoom the text holds still at, so that it is sharp at rest
+    // however far its object is zoomed; while the zoom moves (a pop), at the one it
+    // was last set at, so that an animation sets it at most once more, as it settles.
+    struct Zoomed {
+        const TextTexture* texture;
+        float setZoom;
+    };
+    Zoomed getZoomed(const void* id, std::string_view text, float restPixelSize, float restWidth,
+                     float zoom, LineAlign align);
     // Drops what has not been drawn for a few seconds.
     void endFrame();
     std::size_t setCount() const { return setCount_; }
@@ -51,12 +63,21 @@ private:
         }
     };
     TextTexture render(const Key& key);
+    float setZoom(const void* id, float zoom);
+
+    struct Settling {
+        float seen;  // the zoom of the frame before
+        float set;
+        std::uint64_t frame;
+    };
 
     TtfLibrary ttf_;  // first in, last out: fonts close before the library does
     std::filesystem::path fontFile_;
     FrameCache<int, FontPtr> fonts_;
     FrameCache<Key, TextTexture, KeyHash> texts_;
     std::size_t setCount_ = 0;
+    std::unordered_map<const void*, Settling> settling_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace desktop

@@ -106,7 +106,7 @@ bool UiRenderer::addItems(const std::vector<engine::DrawItem>& items) {
         clip_ = item.clip;
         if (auto* text = dynamic_cast<const engine::Text*>(item.graphic))
             addText(text->text, item.rect, text->fontSize * item.scale, item.color, text->alignment,
-                    {item.zoom, item.restSize.x});
+                    {item.zoom, item.restSize.x, item.graphic});
         else
             addImage(item);
     }
@@ -144,13 +144,12 @@ void UiRenderer::addText(std::string_view text, const engine::UiRect& box, float
                          glm::vec4 color, engine::TextAlignment alignment, TextZoom zoom) {
     glm::vec2 factor = glm::abs(zoom.factor);
     if (factor.x < 1e-3f || factor.y < 1e-3f) return;  // popped down to nothing
-    // Set at its size at rest, whatever the zoom: the same words and size are one texture.
-    int size = static_cast<int>(std::lround(pixelSize / factor.y));
-    int wrap = static_cast<int>(std::floor(zoom.restWidth));
-    const TextTexture* texture = texts_.get(text, size, wrap, lineAlign(alignment));
+    auto [texture, setZoom] = texts_.getZoomed(zoom.id, text, pixelSize / factor.y, zoom.restWidth,
+                                               factor.y, lineAlign(alignment));
     if (!texture) return;
-    addQuad(texture->texture.id(), placeText(box, glm::vec2(texture->size) * factor, alignment),
-            {0, 0}, {1, 1}, color);
+    addQuad(texture->texture.id(),
+            placeText(box, glm::vec2(texture->size) * factor / setZoom, alignment), {0, 0}, {1, 1},
+            color);
 }
 
 void UiRenderer::addQuad(GLuint texture, engine::UiRect rect, glm::vec2 uvMin, glm::vec2 uvMax,

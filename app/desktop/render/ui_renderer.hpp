@@ -55,10 +55,11 @@ private:
     };
     void addQuad(GLuint texture, engine::UiRect rect, glm::vec2 uvMin, glm::vec2 uvMax,
                  glm::vec4 color, float degrees = 0.f);
-    // How much a text's box is scaled from rest, and its width at rest.
+    // How much a text's box is scaled from rest, its width at rest, and which text it is.
     struct TextZoom {
         glm::vec2 factor;
         float restWidth;
+        const void* id = nullptr;
     };
     void addText(std::string_view text, const engine::UiRect& box, float pixelSize, glm::vec4 color,
                  engine::TextAlignment alignment, TextZoom zoom);

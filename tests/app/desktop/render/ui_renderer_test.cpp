@@ -256,6 +256,42 @@ TEST_F(UiRendererTest, AScaledPanelDrawsItsWordsScaledAndSetsThemOnce) {
     EXPECT_NEAR(half.bounds.center().y - panel.min.y, restCentre.y / 2, 2.f);
 }
 
+// A text held zoomed is set at that zoom: drawn as the same words set at the zoomed
+// size, ink for ink, and not a smaller setting scaled up. A pop that ends there sets
+// it once more, as it settles, not once a frame.
+TEST_F(UiRendererTest, AZoomedTextAtRestIsSetAtItsZoomedSize) {
+    desktop::UiRenderer painter(desktop::findFont());
+    auto frame = [&](UiWorld& ui) {
+        ui.screen().setSize(window.size());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        painter.beginFrame(window.size());
+        painter.drawItems(engine::drawList(ui.world));
+        return window.pixels();
+    };
+    const engine::UiRect label{{0, 0}, {128, 72}};
+    UiWorld zoomed, plain;
+    engine::GameObject& root = zoomed.make(
+        canvas({boxOf(label, {}, {box("Label", {0, 0}, label.size(), {text("Go", 18, 4)})})}));
+    engine::GameObject& form = *root.child(0);
+    plain.make(canvas({boxOf(label.scaled(2.f), {text("Go", 36, 4)})}));
+    for (float zoom : {0.1f, 0.6f, 1.2f, 2.2f, 2.1f, 2.f, 2.f, 2.f}) {
+        form.transform().setLocalScale(glm::vec3(zoom, zoom, 1));
+        frame(zoomed);
+    }
+    EXPECT_EQ(painter.textsSet(), 2u) << "at the size at rest, then at 2 as it settled";
+    const auto drawn = frame(zoomed);
+    const auto expected = frame(plain);
+    EXPECT_EQ(painter.textsSet(), 2u) << "the words at 36 px are the same setting";
+    int inked = 0, off = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        inked += expected[i] > 80;
+        off += std::abs(int(drawn[i]) - int(expected[i])) > 24;
+    }
+    ASSERT_GT(inked, 100);
+    EXPECT_LT(off, inked / 20) << off << " of " << inked << " inked bytes differ";
+}
+
 // A screen of an item over the whole screen with two on it, and above them a mover whose
 // scale is set each frame; drawn over a black frame.
 class LayeredScreen {
