@@ -4,7 +4,10 @@
 
 Each is one canvas whose root carries the scene's script, so every field and
 click target is a path from that root. Reference pixels 1024 x 576, kept
-whole on every screen shape (the canvas expands along one side). Every
+whole on every screen shape (the canvas expands along one side), and 640 x 1024
+on an upright screen: there a row too wide for the narrow box takes an upright
+box of its own (UprightRect), and cards laid out in a FitGrid take the columns
+that show them largest. Every
 player-facing text is an (English, Chinese) pair, shown in the display
 language (panel_content.widgets.text).
 """
@@ -34,9 +37,28 @@ def button(name, anchor, position, size, colour, words, on_click, font=24, activ
 
 
 def canvas(name, script, children, **fields):
-    # The classic screens spread their buttons across a wide screen.
-    return obj(name, comp("Canvas"), scaler(upright=False), comp(script, **fields), rect=FULL,
+    return obj(name, comp("Canvas"), scaler(), comp(script, **fields), rect=FULL,
                children=children)
+
+
+def upright(position, size, anchor=CENTRE):
+    """The box an object takes on an upright screen instead of its own."""
+    return comp("UprightRect", anchorMin=list(anchor), anchorMax=list(anchor),
+                position=list(position), size=list(size))
+
+
+def upright_too(o, position, size, anchor=CENTRE):
+    o.setdefault("components", []).append(upright(position, size, anchor))
+    return o
+
+
+def grid(name, position, size, cell, spacing, upright_box, children):
+    """Cards in a box that holds them in one layout on a wide screen (the box is
+    the cards' own span there) and takes the columns that show them largest in
+    the taller upright box, (position, size)."""
+    return obj(name, upright(*upright_box),
+               comp("FitGrid", cellSize=list(cell), spacing=list(spacing), maxScale=1.5),
+               rect=at(position, size), children=children)
 
 
 def backdrop(sprite, shade=0.0):
@@ -52,8 +74,10 @@ def click_sound(name):
     return obj(name, comp("AudioSource", clip="Sounds/Button", playOnAwake=False))
 
 
-def title(words):
-    return label("title", words, [0, -50], [700, 64], 44, GOLD, anchor=TOP)
+def title(words, upright_y=-130):
+    """Upright, below the corner buttons, which a 640 px box brings under it."""
+    return upright_too(label("title", words, [0, -50], [700, 64], 44, GOLD, anchor=TOP),
+                       [0, upright_y], [600, 64], TOP)
 
 
 def to_scene(name, anchor, position, size, colour, words, scene, parent):
@@ -78,22 +102,26 @@ def menu_scene():
         return [call(method, target=root)]
 
     menu_panel = obj("MenuPanel", rect=FULL, children=[
-        title(("City Missions", "城市任务")),
-        label("subtitle", ("Classic menu", "经典菜单"), [0, -106], [500, 36], anchor=TOP),
-        button("playBtn", CENTRE, [0, 40], [300, 92], ORANGE, ("PLAY", "开始"), on("Play"), 44),
+        title(("City Missions", "城市任务"), -200),
+        upright_too(label("subtitle", ("Classic menu", "经典菜单"), [0, -106], [500, 36],
+                          anchor=TOP), [0, -256], [500, 36], TOP),
+        # Upright, the row of three stands as a column and the row of four as two.
+        button("playBtn", CENTRE, [0, 40], [300, 92], ORANGE, ("PLAY", "开始"), on("Play"), 44,
+               extra=[upright([0, 170], [300, 92])]),
         button("storeBtn", CENTRE, [-240, -90], [200, 60], BLUE, ("Coin store", "金币商店"),
-               on("store")),
+               on("store"), extra=[upright([0, 60], [260, 64])]),
         button("settingsBtn", CENTRE, [0, -90], [200, 60], GREY, ("Settings", "设置"),
-               on("Settings")),
+               on("Settings"), extra=[upright([0, -20], [260, 64])]),
         button("quitBtn", CENTRE, [240, -90], [200, 60], RED, ("Quit", "退出"), on("Quit"),
-               extra=[BACK_KEYS]),
+               extra=[BACK_KEYS, upright([0, -100], [260, 64])]),
         button("ldrBtn", BOTTOM, [-330, 60], [190, 52], TEAL, ("Leaderboard", "排行榜"),
-               on("Ldr"), 20),
+               on("Ldr"), 20, extra=[upright([-105, 230], [200, 56], BOTTOM)]),
         button("achBtn", BOTTOM, [-110, 60], [190, 52], TEAL, ("Achievements", "成就"),
-               on("ach"), 20),
-        button("shrBtn", BOTTOM, [110, 60], [190, 52], PURPLE, ("Share", "分享"), on("shr"), 20),
+               on("ach"), 20, extra=[upright([105, 230], [200, 56], BOTTOM)]),
+        button("shrBtn", BOTTOM, [110, 60], [190, 52], PURPLE, ("Share", "分享"), on("shr"), 20,
+               extra=[upright([-105, 160], [200, 56], BOTTOM)]),
         button("moreBtn", BOTTOM, [330, 60], [190, 52], PURPLE, ("More games", "更多游戏"),
-               on("MoreGames"), 20),
+               on("MoreGames"), 20, extra=[upright([105, 160], [200, 56], BOTTOM)]),
         button("noAdsBtn", TOP_RIGHT, [-110, -44], [180, 52], GREY, ("No ads", "去广告"),
                on("Noads"), 20),
         # The game-services sign-in; the services show its state on this picture.
@@ -125,17 +153,15 @@ def menu_scene():
 # ---- the level selection --------------------------------------------------------------------
 
 def level_card(n, root):
-    """Level n's button; its lock cover lies over it and takes the taps until
-    the level is unlocked."""
-    x = -340 + 170 * ((n - 1) % 5)
-    y = 70 if n <= 5 else -90
+    """Level n's button, a card of the levels' FitGrid; its lock cover lies over
+    it and takes the taps until the level is unlocked."""
     cover = obj(f"LockedLevels[{n - 1}]", comp("Image", color=SHADE), comp("Button"), rect=FULL,
                 children=[obj("lock", comp("Image", color=WHITE, sprite="Pictures/Lock",
                                            preserveAspect=True, raycastTarget=False),
                               rect=at([0, 0], [56, 56]))])
     return obj(f"Levels[{n - 1}]", comp("Image", color=BLUE, sprite="Pictures/Card"),
                comp("Button", onClick=[call(f"btn{n}", target=root)]),
-               rect=at([x, y], [150, 140]),
+               rect=at([0, 0], [150, 140]),
                children=[label("number", str(n), [0, 0], [140, 100], 48), cover])
 
 
@@ -144,8 +170,9 @@ def level_selection_scene():
     levels = [level_card(n, root) for n in range(1, LEVELS + 1)]
     return {"objects": [canvas(root, "LevelSelection", [
         *backdrop("Pictures/BgCity", 0.35),
-        title(("Select a level", "选择关卡")),
-        obj("levels", rect=FULL, children=levels),
+        title(("Select a level", "选择关卡"), -90),
+        grid("levels", [0, -10], [830, 300], [150, 140], [20, 20], ([0, -10], [600, 760]),
+             levels),
         button("backBtn", BOTTOM_LEFT, [130, 50], [200, 60], GREY, ("Back", "返回"),
                [call("LsClose", target=root)], extra=[BACK_KEYS]),
         button("videoBtn", BOTTOM_RIGHT, [-190, 50], [320, 60], GREEN,
@@ -252,9 +279,11 @@ def gun_selection_scene():
             gun_view(2, ("Rifle", "步枪"), 6000, (220, 150, [0.35, 0.45, 0.3, 1]), root),
             gun_view(3, ("Sniper", "狙击枪"), 8000, (250, 170, [0.25, 0.3, 0.4, 1]), root),
         ]),
+        # Upright, the arrows go under the gun: beside it they would leave a 640 px box.
         button("Prev", CENTRE, [-300, 0], [80, 80], BLUE, "<", [call("Prevs", target=root)], 40,
-               active=False),
-        button("next", CENTRE, [300, 0], [80, 80], BLUE, ">", [call("Next", target=root)], 40),
+               active=False, extra=[upright([-110, -270], [90, 90])]),
+        button("next", CENTRE, [300, 0], [80, 80], BLUE, ">", [call("Next", target=root)], 40,
+               extra=[upright([110, -270], [90, 90])]),
         button("backBtn", TOP_LEFT, [110, -44], [180, 52], GREY, ("Back", "返回"),
                [call("back", target=root)], 22, extra=[BACK_KEYS]),
         button("AdBtn", BOTTOM_RIGHT, [-190, 50], [320, 60], PURPLE,
@@ -270,8 +299,9 @@ def gun_selection_scene():
 
 # ---- the coin store -------------------------------------------------------------------------
 
-def coin_pack(n, coins, price, x, root):
-    return obj(f"pack{n}", comp("Image", color=PANEL), rect=at([x, 10], [240, 280]), children=[
+def coin_pack(n, coins, price, root):
+    """A card of the store's FitGrid, which places it."""
+    return obj(f"pack{n}", comp("Image", color=PANEL), rect=at([0, 0], [240, 280]), children=[
         obj("coin", comp("Image", color=WHITE, sprite="Pictures/Coin", preserveAspect=True,
                          raycastTarget=False), rect=at([0, 70], [70 + 15 * n, 70 + 15 * n])),
         label("amount", (f"{coins} coins", f"{coins} 金币"), [0, -10], [220, 40], 28, GOLD),
@@ -285,11 +315,15 @@ def store_scene():
     return {"objects": [canvas(root, "store", [
         *backdrop("Pictures/BgSunset", 0.4),
         title(("Coin store", "金币商店")),
-        coin_pack(1, 5000, "$0.99", -280, root),
-        coin_pack(2, 20000, "$2.99", 0, root),
-        coin_pack(3, 60000, "$6.99", 280, root),
-        label("note", ("Purchases are not available in this version.", "此版本暂不支持购买。"),
-              [0, 40], [800, 36], 20, [0.85, 0.85, 0.9, 1], anchor=BOTTOM),
+        grid("packs", [0, 10], [800, 280], [240, 280], [40, 40], ([0, -30], [600, 700]), [
+            coin_pack(1, 5000, "$0.99", root),
+            coin_pack(2, 20000, "$2.99", root),
+            coin_pack(3, 60000, "$6.99", root),
+        ]),
+        upright_too(label("note", ("Purchases are not available in this version.",
+                                   "此版本暂不支持购买。"),
+                          [0, 40], [800, 36], 20, [0.85, 0.85, 0.9, 1], anchor=BOTTOM),
+                    [0, 40], [600, 36], BOTTOM),
         button("closeBtn", TOP_LEFT, [110, -44], [180, 52], GREY, ("Close", "关闭"),
                [call("Close", target=root)], 22, extra=[BACK_KEYS]),
         click_sound("storeclick"),
