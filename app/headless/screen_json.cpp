@@ -1,5 +1,7 @@
 #include "app/headless/screen_json.hpp"
 
+#include <cmath>
+
 #include "engine/core/field_codec_fwd.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/canvas.hpp"
@@ -50,7 +52,9 @@ Json screenJson(engine::World& world) {
             if (auto* text = object.getComponent<engine::Text>();
                 text && text->enabled() && !text->text.empty() && node.alpha > 0 &&
                 text->color.a > 0)
-                texts.push_back({{"path", engine::objectPath(&object)}, {"text", text->text}});
+                texts.push_back({{"path", engine::objectPath(&object)},
+                                 {"text", text->text},
+                                 {"size", text->fontSize * scale * std::abs(node.scale.y)}});
         });
     }
     return {{"size", {screen.size().x, screen.size().y}},

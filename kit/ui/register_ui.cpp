@@ -5,11 +5,12 @@
 #include "kit/ui/fit_grid.hpp"
 #include "kit/ui/scroll_view.hpp"
 #include "kit/ui/upright_rect.hpp"
+#include "kit/ui/upright_text.hpp"
 
 namespace kit {
 
 void registerUiComponents() {
-    engine::registerComponents<ActiveSwitch, FitGrid, ScrollView, UprightRect>();
+    engine::registerComponents<ActiveSwitch, FitGrid, ScrollView, UprightRect, UprightText>();
 }
 
 }  // namespace kit

@@ -7,6 +7,11 @@
 
 namespace kit {
 
+bool screenIsUpright(engine::SceneTree& tree) {
+    glm::vec2 screen = tree.service<engine::UiScreen>().size();
+    return screen.y > screen.x;
+}
+
 void UprightRect::describe(engine::ClassBuilder<UprightRect>& c) {
     c.field("anchorMin", &UprightRect::anchorMin)
         .field("anchorMax", &UprightRect::anchorMax)
@@ -17,8 +22,7 @@ void UprightRect::describe(engine::ClassBuilder<UprightRect>& c) {
 
 void UprightRect::apply() {
     engine::RectTransform* rect = gameObject().rect();
-    glm::vec2 screen = tree().service<engine::UiScreen>().size();
-    bool upright = screen.y > screen.x;
+    bool upright = screenIsUpright(tree());
     if (!rect || upright == upright_) return;
     upright_ = upright;
     if (!upright) {

@@ -6,7 +6,14 @@
 #include "engine/core/component.hpp"
 #include "engine/core/transform.hpp"
 
+namespace engine {
+class SceneTree;
+}
+
 namespace kit {
+
+// Whether the screen is taller than it is wide (a square one is not).
+bool screenIsUpright(engine::SceneTree& tree);
 
 // A second box for its object on a screen taller than it is wide: a layout
 // made for a wide screen (columns at both sides of a centre) often has no room

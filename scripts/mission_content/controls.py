@@ -54,16 +54,23 @@ def rect(anchor, position, size):
             "size": list(size)}
 
 
+# The least size of a caption on an upright screen's canvas: 16 px on a 576 px wide phone.
+UPRIGHT_FONT = 18
+
+
 def words(text, font=24, colour=WHITE, alignment=4):
     """A Text in its object's box (centred unless told); drawn over an Image on
     the same object. A text a player reads comes with its Chinese (texts.py),
-    which the display language chooses."""
-    shown = comp("Text", text=text, fontSize=font, alignment=alignment, color=colour,
-                 raycastTarget=False)
+    which the display language chooses. A small one grows to UPRIGHT_FONT on an
+    upright screen."""
+    shown = [comp("Text", text=text, fontSize=font, alignment=alignment, color=colour,
+                  raycastTarget=False)]
+    if font < UPRIGHT_FONT:
+        shown.append(comp("UprightText", fontSize=UPRIGHT_FONT))
     pair = in_both(text)
-    if not pair:
-        return shown
-    return [shown, comp("LanguageTextComponent", EnglishText=pair[0], ChineseText=pair[1])]
+    if pair:
+        shown.append(comp("LanguageTextComponent", EnglishText=pair[0], ChineseText=pair[1]))
+    return shown
 
 
 def label(name, text, size, font=24, position=(0, 0), anchor=CENTRE, colour=WHITE, alignment=4):
@@ -104,9 +111,12 @@ def axis(name, position, text, axis_name, value):
 
 def key_help(name, text, shown):
     """The keys that stand in for the touch controls, in a strip at the bottom left."""
+    corner = {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0]}
+    # Upright, a strip wide enough for its lines at the larger size, above the speed dial,
+    # which a 640 px box brings beside it.
     return obj(name, shown, comp("Image", color=DARK, raycastTarget=False),
-               rect={"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
-                     "position": [16, 16], "size": [400, 92]},
+               comp("UprightRect", **corner, position=[16, 140], size=[440, 100]),
+               rect=corner | {"position": [16, 16], "size": [400, 92]},
                children=[obj("text", words(text, 17, alignment=3),
                              rect={"anchorMin": [0, 0], "anchorMax": [1, 1],
                                    "size": [-24, -12]})])

@@ -9,7 +9,13 @@ its first frame); the icon card keeps the game's reference canvas.
 
 from mission_content.content import WHITE, call, comp, obj
 from mission_content.controls import FULL
-from panel_content.widgets import BLUE, CARD, INK, at, text
+from panel_content.widgets import BLUE, CARD, INK, at
+from panel_content.widgets import text as sized_text
+
+
+def text(*args, **kwargs):
+    # The cards' canvas takes its own box from the screen's shape: its words keep their size.
+    return sized_text(*args, upright_font=None, **kwargs)
 
 CARD_SIZE = [560, 330]
 MEDIA = [300, 170]

@@ -14,7 +14,7 @@ changes it.
 """
 
 from mission_content.content import WHITE, comp, obj
-from mission_content.controls import FULL, OK_GREEN as GREEN
+from mission_content.controls import FULL, UPRIGHT_FONT, OK_GREEN as GREEN
 
 DIALOG = [0.12, 0.16, 0.27, 1]
 HEADER = 60
@@ -35,14 +35,18 @@ def at(position, size, anchor=None, pivot=None):
     return r
 
 
-def text(words, font=24, colour=WHITE, alignment=4):
+def text(words, font=24, colour=WHITE, alignment=4, upright_font=UPRIGHT_FONT):
     """The components of a label: its Text, and for an (English, Chinese)
-    pair the language component that picks between them."""
+    pair the language component that picks between them. A smaller one grows
+    to `upright_font` on an upright screen (None: a canvas that sizes itself)."""
     if isinstance(words, str):
-        return [comp("Text", text=words, fontSize=font, alignment=alignment, color=colour,
-                     raycastTarget=False)]
+        shown = [comp("Text", text=words, fontSize=font, alignment=alignment, color=colour,
+                      raycastTarget=False)]
+        if upright_font and font < upright_font:
+            shown.append(comp("UprightText", fontSize=upright_font))
+        return shown
     english, chinese = words
-    return [*text(english, font, colour, alignment),
+    return [*text(english, font, colour, alignment, upright_font),
             comp("LanguageTextComponent", EnglishText=english, ChineseText=chinese)]
 
 

@@ -54,6 +54,19 @@ TEST_F(LayoutTest, EveryScreenFitsEveryShape) {
         std::vector<Box> boxes;
         for (const Json& c : controls)
             boxes.push_back(Box{c["path"], c["box"][0], c["box"][1], c["box"][2], c["box"][3]});
+        // Upright, words read at a phone's size: 16 px on a 576 px wide screen. Not the
+        // main menu's faint way into the draw, kept out of sight on purpose, nor the
+        // loading panel, which zooms away over a mission's first frames.
+        if (height > width)
+            for (const Json& t : screens[s]["texts"]) {
+                std::string path = t["path"];
+                if (path.find("debugBtn") != std::string::npos ||
+                    path.starts_with("Canvas/LoadPanel/") || float(t["size"]) == 0.f)
+                    continue;
+                EXPECT_GE(float(t["size"]) * 576.f / width, 15.9f)
+                    << names[s] << ": " << path << " \"" << t["text"] << "\" is " << t["size"]
+                    << " px";
+            }
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const Box& a = boxes[i];
             EXPECT_TRUE(a.x0 >= -0.5f && a.y0 >= -0.5f && a.x1 <= width + 0.5f &&

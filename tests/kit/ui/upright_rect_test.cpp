@@ -6,6 +6,7 @@
 #include "engine/ui/hit_test.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/register_ui.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_screen.hpp"
 #include "kit/kit_components.hpp"
 #include "support/test_world.hpp"
@@ -67,6 +68,24 @@ TEST_F(UprightRectTest, LeavesTheBoxAloneUntilTheScreenTurns) {
     shownAt({400, 800});
     EXPECT_EQ(shownAt({800, 400}), (engine::UiRect{{690, 185}, {770, 225}}))
         << "turning back gives the box as it was when the screen turned";
+}
+
+// A caption takes its upright size while the screen stands upright, and its own back.
+TEST_F(UprightRectTest, ACaptionTakesItsUprightSize) {
+    engine::GameObject* caption = world.instantiateData(
+        {{"name", "caption"},
+         {"rect", {{"size", {80, 40}}}},
+         {"components", Json::array({{{"type", "Text"}, {"text", "MAP"}, {"fontSize", 16}},
+                                     {{"type", "UprightText"}, {"fontSize", 18}}})}},
+        root);
+    auto sizeAt = [&](glm::vec2 screen) {
+        shownAt(screen);
+        return caption->getComponent<engine::Text>()->fontSize;
+    };
+    EXPECT_EQ(sizeAt({800, 400}), 16);
+    EXPECT_EQ(sizeAt({400, 800}), 18);
+    EXPECT_EQ(sizeAt({400, 801}), 18);
+    EXPECT_EQ(sizeAt({600, 600}), 16);
 }
 
 }  // namespace
