@@ -200,6 +200,9 @@ BulletScene::BulletScene(const glm::vec3& gravity, TransformClock& clock)
                                             &capsuleBox_);
     dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
                                             &boxCapsule_);
+    boxBox_.solids =
+        configuration_.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+    dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxBox_);
     dispatcher_.setNearCallback(&skipStillStaticPairs);
     // Static colliders sleep in Bullet's sense, so their bounds are only
     // recomputed when code moves them. Bounds swept ahead of a body's motion

@@ -22,6 +22,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/contact.hpp"
 #include "engine/physics/contact_tracker.hpp"
+#include "engine/physics/trigger_box_algorithm.hpp"
 
 namespace engine {
 
@@ -152,6 +153,7 @@ private:
     bool aabbsStale_ = false;     // a body's boundsStale is set
     btDefaultCollisionConfiguration configuration_{poolSizes()};
     CapsuleBoxAlgorithm::CreateFunc capsuleBox_, boxCapsule_;
+    TriggerBoxAlgorithm::CreateFunc boxBox_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

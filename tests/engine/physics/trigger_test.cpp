@@ -1,5 +1,7 @@
 #include "physics_fixture.hpp"
 
+#include <glm/gtc/quaternion.hpp>
+
 namespace physics_test {
 namespace {
 
@@ -47,6 +49,51 @@ TEST_F(TriggerTest, TeleportsOfEitherSideStartAndEndOverlaps) {
     zone->transform().setPosition({10, 0.5f, 0});  // now the zone moves onto the crate
     world.tick(kFrame);
     EXPECT_THAT(crateLog->lines, ElementsAre("enter Zone", "exit Zone", "enter Zone"));
+}
+
+TEST_F(TriggerTest, ZoneStartsOnlyOnOverlapAndEndsOnceClearOfTheReleaseDistance) {
+    // Unit half-sizes: the zone's right face is 1 m right of its centre.
+    engine::GameObject* zone = box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    box("Crate", {5, 0, 0}, {2, 2, 2});
+    ContactLog* zoneLog = logOn(zone);
+    struct Move {
+        float gap;  // between the zone and the crate, negative for an overlap
+        std::vector<std::string> log;
+    };
+    for (const Move& m : {
+             Move{5e-4f, {}},  // near is not in
+             Move{-1e-4f, {"enter Crate"}},
+             Move{0.01f, {"enter Crate"}},  // kept within the release distance
+             Move{0.03f, {"enter Crate", "exit Crate"}},
+             Move{1e-4f, {"enter Crate", "exit Crate"}},
+         }) {
+        SCOPED_TRACE(m.gap);
+        zone->transform().setPosition({3 - m.gap, 0, 0});
+        world.tick(kFrame);
+        EXPECT_EQ(zoneLog->lines, m.log);
+    }
+}
+
+TEST_F(TriggerTest, TurnedBoxesMeetWhereTheirEdgesCross) {
+    // A zone turned about z and a crate turned about y: their nearest edges
+    // cross at right angles, 2 * sqrt(2) m apart less the gap, while every
+    // face of each still overlaps the other's.
+    for (float gap : {5e-3f, -5e-3f}) {
+        SCOPED_TRACE(gap);
+        support::TestWorld w;
+        engine::GameObject* zone = w.createObject("Zone");
+        zone->transform().setRotation(glm::angleAxis(glm::radians(45.f), glm::vec3(0, 0, 1)));
+        auto* zoneBox = zone->addComponent<engine::BoxCollider>();
+        zoneBox->setSize({2, 2, 2});
+        zoneBox->setTrigger(true);
+        engine::GameObject* crate = w.createObject("Crate");
+        crate->transform().setPosition({2 * std::sqrt(2.f) + gap, 0, 0});
+        crate->transform().setRotation(glm::angleAxis(glm::radians(45.f), glm::vec3(0, 1, 0)));
+        crate->addComponent<engine::BoxCollider>()->setSize({2, 2, 2});
+        ContactLog* log = zone->addComponent<ContactLog>();
+        w.tick(kFrame);
+        EXPECT_EQ(log->lines.size(), gap < 0 ? 1u : 0u);
+    }
 }
 
 TEST_F(TriggerTest, CompoundBodyReportsThePartThatTouchedToItsBodyObjectToo) {
