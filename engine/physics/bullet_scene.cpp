@@ -490,6 +490,7 @@ void BulletScene::syncCollider(ColliderRecord& r) {
                 markBoundsStale(*r.body);
             } else {
                 world_->updateSingleAabb(r.object.get());
+                boundForRays(r);
                 markMoved(r);
             }
         }
@@ -507,7 +508,7 @@ void BulletScene::markMoved(ColliderRecord& r) {
 }
 
 // After a step Bullet's bounds of moving things are a step behind, which
-// only rays notice: the step itself bounds them anew.
+// only box tests notice: the step itself bounds them anew.
 void BulletScene::refreshMovingAabbs() {
     if (!std::exchange(aabbsStale_, false)) return;
     for (auto& b : bodies_) {
@@ -515,6 +516,26 @@ void BulletScene::refreshMovingAabbs() {
         world_->updateSingleAabb(b->body.get());
         for (ColliderRecord* f : b->followers) world_->updateSingleAabb(f->object.get());
     }
+}
+
+void BulletScene::boundForRays(ColliderRecord& r) {
+    // A little wider than the shape, so that a ray grazing it is never left out.
+    constexpr btScalar kPad = btScalar(1e-2);
+    btVector3 lo, hi;
+    r.btShape->getAabb(r.object->getWorldTransform(), lo, hi);
+    btDbvtVolume bounds =
+        btDbvtVolume::FromMM(lo - btVector3(kPad, kPad, kPad), hi + btVector3(kPad, kPad, kPad));
+    RayTree& t = rayTreeOf(r);
+    if (r.rayLeaf) {
+        t.tree.update(r.rayLeaf, bounds);  // put back in from the root, as good as it was
+    } else {
+        r.rayLeaf = t.tree.insert(bounds, &r);
+        ++t.growth;
+    }
+}
+
+BulletScene::RayTree& BulletScene::rayTreeOf(const ColliderRecord& r) {
+    return r.trigger ? rayZones_ : raySolids_;
 }
 
 void BulletScene::markBoundsStale(BodyRecord& b) {
@@ -554,6 +575,7 @@ void BulletScene::place(ColliderRecord& r) {
         r.btShape->getAabb(o.getWorldTransform(), lo, hi);
         o.setBroadphaseHandle(broadphase_.createProxy(lo, hi, r.btShape->getShapeType(), &o, group,
                                                       maskOf(group), &dispatcher_));
+        boundForRays(r);
         world_->updateSingleAabb(&o);
         o.forceActivationState(ISLAND_SLEEPING);
         markMoved(r);
@@ -563,6 +585,7 @@ void BulletScene::place(ColliderRecord& r) {
 void BulletScene::unplace(ColliderRecord& r) {
     if (!r.placed) return;
     r.placed = false;
+    if (r.rayLeaf) rayTreeOf(r).tree.remove(std::exchange(r.rayLeaf, nullptr));
     if (std::exchange(r.moved, false)) eraseValue(moved_, &r);
     if (btCollisionObject* o = r.object.get()) {
         if (o->getWorldArrayIndex() >= 0) {
@@ -748,33 +771,36 @@ bool nearer(const RayFind& x, const RayFind& y) {
                                                 : x.second < y.second;
 }
 
-// Bullet's broadphase finds the bounds along the ray; the solids are met in
-// closed form, far cheaper than Bullet's general convex cast.
-struct RayQuery : btBroadphaseRayCallback {
-    RayQuery(const btVector3& start, const btVector3& end, int groups, bool nearest)
-        : from(start), mask(groups), nearestOnly(nearest) {
+// The solids are met in closed form, far cheaper than Bullet's general convex cast.
+struct RayQuery : btDbvt::ICollide {
+    RayQuery(const btVector3& start, const btVector3& end, bool triggers, bool nearest)
+        : from(start), to(end), hitTriggers(triggers), nearestOnly(nearest) {
         btVector3 delta = end - start;
         length = delta.length();
         direction = delta / length;
         for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0;
+            inverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+            signs[i] = inverse[i] < 0;
         }
-        m_lambda_max = length;
     }
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (!(proxy->m_collisionFilterGroup & mask)) return true;
-        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object->getUserIndex() == kColliderObject) {
-            test(*static_cast<const ColliderRecord*>(object->getUserPointer()),
-                 object->getWorldTransform());
-        } else if (object->getUserIndex() == kBodyObject) {
-            auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
-            for (const ColliderRecord* part : body->childAt)
-                if (part) test(*part, object->getWorldTransform() * toBt(part->pose));
-        }
-        return true;
+    using btDbvt::ICollide::Process;
+    void Process(const btDbvtNode* leaf) override {
+        const auto& record = *static_cast<const ColliderRecord*>(leaf->data);
+        test(record, record.object->getWorldTransform());
+    }
+
+    void meet(const BodyRecord& b) {
+        const btRigidBody& body = *b.body;
+        btVector3 bounds[2];
+        body.getCollisionShape()->getAabb(body.getWorldTransform(), bounds[0], bounds[1]);
+        btScalar enter;
+        if (btRayAabb2(from, inverse, signs, bounds, enter, 0, length))
+            for (const ColliderRecord* part : b.childAt)
+                if (part) test(*part, body.getWorldTransform() * toBt(part->pose));
+        if (hitTriggers)
+            for (const ColliderRecord* zone : b.followers)
+                test(*zone, zone->object->getWorldTransform());
     }
 
     void test(const ColliderRecord& record, const btTransform& pose) {
@@ -789,10 +815,10 @@ struct RayQuery : btBroadphaseRayCallback {
             hits.front() = find;
     }
 
-    btVector3 from, direction;
+    btVector3 from, to, direction, inverse;
+    unsigned int signs[3];
     btScalar length;
-    int mask;
-    bool nearestOnly;
+    bool hitTriggers, nearestOnly;
     std::vector<RayFind> hits;
 };
 
@@ -800,9 +826,22 @@ struct RayQuery : btBroadphaseRayCallback {
 
 std::vector<RaycastHit> BulletScene::rayTest(const glm::vec3& from, const glm::vec3& to,
                                              bool hitTriggers, bool nearestOnly) {
-    RayQuery query(toBt(from), toBt(to), hitTriggers ? kAllGroups : kAllGroups & ~kTrigger,
-                   nearestOnly);
-    broadphase_.rayTest(query.from, toBt(to), query);
+    RayQuery query(toBt(from), toBt(to), hitTriggers, nearestOnly);
+    btVector3 none(0, 0, 0);
+    for (RayTree* t : {&raySolids_, &rayZones_}) {
+        if (t == &rayZones_ && !hitTriggers) continue;
+        // A scene's load places its colliders one by one, each where it fits
+        // the tree built so far: the tree is built anew at the next ray.
+        if (t->growth > t->tree.m_leaves / 8) {
+            constexpr int kSplitDownTo = 8;  // leaves; Bullet pairs fewer by closest, in cubic time
+            t->tree.optimizeTopDown(kSplitDownTo);
+            t->growth = 0;
+        }
+        t->tree.rayTestInternal(t->tree.m_root, query.from, query.to, query.inverse, query.signs,
+                                query.length, none, none, rayStack_, query);
+    }
+    for (auto& b : bodies_)
+        if (b->inWorld) query.meet(*b);
     std::sort(query.hits.begin(), query.hits.end(), nearer);
     std::vector<RaycastHit> hits;
     hits.reserve(query.hits.size());

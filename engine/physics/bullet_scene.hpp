@@ -52,6 +52,7 @@ struct ColliderRecord {
     BodyRecord* body = nullptr;                 // the body it moves with
     Pose pose;                                  // in the world, or relative to its body
     std::unique_ptr<btCollisionObject> object;  // static colliders and triggers
+    btDbvtNode* rayLeaf = nullptr;              // static ones: in a tree for rays
 };
 
 struct BodySettings {
@@ -98,9 +99,10 @@ public:
 
     // Takes in what code changed since the last sync: colliders and bodies
     // that joined, objects that moved and colliders' fields. Before a step,
-    // also body settings and velocities. A query of the bodies alone meets
-    // them by their own bounds, and leaves Bullet's to the next query or step.
-    enum class Sync { ForQuery, ForBodyQuery, ForStep };
+    // also body settings and velocities. Rays and the bodies' look-ahead meet
+    // colliders by bounds of their own, and leave Bullet's to the next box
+    // test or step.
+    enum class Sync { ForQuery, ForDirectQuery, ForStep };
     void sync(Sync what);
     // One fixed sub-step; what touches after it, sorted by serials. Two
     // static colliders that stayed put are left out: their pair stands.
@@ -122,6 +124,10 @@ public:
     ColliderRecord* colliderOf(const btCollisionObject* object, int childIndex) const;
 
 private:
+    struct RayTree {
+        btDbvt tree;
+        int growth = 0;  // leaves inserted since it was built
+    };
     struct OwnerFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
@@ -137,6 +143,8 @@ private:
     void markMoved(ColliderRecord& record);
     void gatherTouches();
     void refreshMovingAabbs();
+    void boundForRays(ColliderRecord& record);
+    RayTree& rayTreeOf(const ColliderRecord& record);
     void markBoundsStale(BodyRecord& body);
     void applySettings(BodyRecord& body, const BodySettings& settings);
     void updateMass(BodyRecord& body);
@@ -159,6 +167,12 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     OwnerFilter filter_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    // Rays meet the static colliders in trees of their own, solids and zones
+    // apart (most rays pass through zones), each built anew after many
+    // joined, and the few bodies one by one: Bullet's broadphase mixes them
+    // all and needs the moving bounds refreshed first.
+    RayTree raySolids_, rayZones_;
+    btAlignedObjectArray<const btDbvtNode*> rayStack_;
 
     std::uint64_t nextSerial_ = 1;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // in serial order

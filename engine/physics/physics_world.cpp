@@ -134,7 +134,7 @@ std::vector<RaycastHit> PhysicsWorld::cast(const glm::vec3& origin, const glm::v
                                            float maxDistance, bool hitTriggers, bool nearestOnly) {
     float length = std::min(maxDistance, kMaxRayDistance);
     if (!scene_ || !(length > 0) || glm::dot(direction, direction) < 1e-12f) return {};
-    scene_->sync(BulletScene::Sync::ForQuery);
+    scene_->sync(BulletScene::Sync::ForDirectQuery);
     glm::vec3 end = origin + glm::normalize(direction) * length;
     return scene_->rayTest(origin, end, hitTriggers, nearestOnly);
 }
@@ -167,7 +167,7 @@ std::vector<Collider*> PhysicsWorld::overlapBoxBodies(const glm::vec3& center,
                                                       const glm::vec3& halfExtents,
                                                       const glm::quat& rotation) {
     if (!scene_ || glm::any(glm::lessThanEqual(halfExtents, glm::vec3(0.f)))) return {};
-    scene_->sync(BulletScene::Sync::ForBodyQuery);
+    scene_->sync(BulletScene::Sync::ForDirectQuery);
     return scene_->boxTest(center, halfExtents, rotation, BulletScene::Meets::Bodies);
 }
 

@@ -176,6 +176,43 @@ TEST_F(RaycastTest, RaysFindAFallingBodyWhereTheStepLeftIt) {
     EXPECT_NEAR(hit.distance, 4.95f, 1e-3f);
 }
 
+TEST_F(RaycastTest, RaysMeetARowOfManyThatJoinMoveAndLeaveAndTheZonesThatRideOnBodies) {
+    // Posts 2 m apart along x, at y = 0; a ray along each post's line in z.
+    std::vector<engine::GameObject*> posts;
+    for (int i = 0; i < 40; ++i)
+        posts.push_back(box("Post " + std::to_string(i), {2.f * float(i), 0, 5}, {1, 1, 1}));
+    auto nearestOn = [&](float x, bool triggers = false) {
+        engine::RaycastHit hit;
+        if (!physics().raycast({x, 0, 0}, {0, 0, 1}, 100, hit, triggers)) return std::string("-");
+        return hit.collider->gameObject().name();
+    };
+    EXPECT_EQ(nearestOn(0), "Post 0");
+    EXPECT_EQ(nearestOn(78), "Post 39");
+    EXPECT_EQ(nearestOn(79), "-");
+
+    for (int i = 0; i < 40; i += 2) world.destroy(posts[std::size_t(i)]);
+    world.tick(kFrame);
+    posts[3]->transform().setPosition({100, 0, 5});  // from x = 6 to past the row's end
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        std::string expected = i % 2 == 0 || i == 3 ? "-" : "Post " + std::to_string(i);
+        EXPECT_EQ(nearestOn(2.f * float(i)), expected);
+    }
+    EXPECT_EQ(nearestOn(100), "Post 3");
+
+    engine::Rigidbody* rb = body(object("Cart", {-20, 0, 3}));
+    rb->isKinematic = true;
+    engine::GameObject* zone = world.createObject("Zone", &rb->gameObject());
+    auto* zoneBox = zone->addComponent<engine::BoxCollider>();
+    zoneBox->setTrigger(true);
+    zoneBox->setSize({1, 1, 1});
+    EXPECT_EQ(nearestOn(-20), "-");
+    EXPECT_EQ(nearestOn(-20, true), "Zone");
+    rb->gameObject().transform().setPosition({2, 0, 3});  // before Post 1, by code
+    EXPECT_EQ(nearestOn(2), "Post 1");
+    EXPECT_EQ(nearestOn(2, true), "Zone");
+}
+
 TEST_F(RaycastTest, ContentNamesTheComponentsAndTheirFields) {
     nlohmann::json data = {
         {"name", "Van"},
