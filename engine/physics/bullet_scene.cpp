@@ -833,8 +833,11 @@ std::vector<RaycastHit> BulletScene::rayTest(const glm::vec3& from, const glm::v
         // A scene's load places its colliders one by one, each where it fits
         // the tree built so far: the tree is built anew at the next ray.
         if (t->growth > t->tree.m_leaves / 8) {
-            constexpr int kSplitDownTo = 8;  // leaves; Bullet pairs fewer by closest, in cubic time
-            t->tree.optimizeTopDown(kSplitDownTo);
+            // Bullet halves larger sets, and pairs the leaves of smaller ones
+            // closest first, in time cubic in their number: for the town's few
+            // dozen, a tree that rays cross in far fewer nodes.
+            constexpr int kPairedUpTo = 32;
+            t->tree.optimizeTopDown(kPairedUpTo);
             t->growth = 0;
         }
         t->tree.rayTestInternal(t->tree.m_root, query.from, query.to, query.inverse, query.signs,
