@@ -885,28 +885,34 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
 
 std::vector<Collider*> BulletScene::boxTest(const glm::vec3& center, const glm::vec3& halfExtents,
                                             const glm::quat& rotation, Meets meets) {
-    btBoxShape shape(toBt(halfExtents));
-    shape.setMargin(0);
-    btCollisionObject box;
-    box.setCollisionShape(&shape);
-    box.setWorldTransform(btTransform(toBt(rotation), toBt(center)));
-    int mask = meets == Meets::Everything ? kAllGroups
-               : meets == Meets::Solids   ? kAllGroups & ~kTrigger
-                                          : kDynamic;
-    OverlapQuery query(*this, box, mask);
+    btTransform pose(toBt(rotation), toBt(center));
+    // The few dynamic bodies are met by their own bounds first, rather than
+    // every collider's in the broadphase; most looks ahead meet none, and
+    // need no shape made for them.
+    std::vector<btRigidBody*> near;
     if (meets == Meets::Bodies) {
-        // The few dynamic bodies, met one by one, rather than every collider's
-        // bounds in the broadphase.
         btVector3 lo, hi;
-        shape.getAabb(box.getWorldTransform(), lo, hi);
+        btTransformAabb(toBt(halfExtents), 0, pose, lo, hi);
         for (auto& b : bodies_) {
             if (!b->inWorld || b->settings.kinematic) continue;
             btVector3 bodyLo, bodyHi;
             btRigidBody& body = *b->body;
             body.getCollisionShape()->getAabb(body.getWorldTransform(), bodyLo, bodyHi);
-            if (TestAabbAgainstAabb2(lo, hi, bodyLo, bodyHi))
-                world_->contactPairTest(&box, &body, query);
+            if (TestAabbAgainstAabb2(lo, hi, bodyLo, bodyHi)) near.push_back(&body);
         }
+        if (near.empty()) return {};
+    }
+    btBoxShape shape(toBt(halfExtents));
+    shape.setMargin(0);
+    btCollisionObject box;
+    box.setCollisionShape(&shape);
+    box.setWorldTransform(pose);
+    int mask = meets == Meets::Everything ? kAllGroups
+               : meets == Meets::Solids   ? kAllGroups & ~kTrigger
+                                          : kDynamic;
+    OverlapQuery query(*this, box, mask);
+    if (meets == Meets::Bodies) {
+        for (btRigidBody* body : near) world_->contactPairTest(&box, body, query);
     } else {
         world_->contactTest(&box, query);
     }
