@@ -490,7 +490,7 @@ void BulletScene::syncCollider(ColliderRecord& r) {
                 markBoundsStale(*r.body);
             } else {
                 world_->updateSingleAabb(r.object.get());
-                boundForRays(r);
+                markForRays(r);
                 markMoved(r);
             }
         }
@@ -516,6 +516,29 @@ void BulletScene::refreshMovingAabbs() {
         world_->updateSingleAabb(b->body.get());
         for (ColliderRecord* f : b->followers) world_->updateSingleAabb(f->object.get());
     }
+}
+
+// Rays alone read the trees: a collider placed or moved is bounded there at
+// the next ray, once however often it moved meanwhile.
+void BulletScene::markForRays(ColliderRecord& r) {
+    if (std::exchange(r.rayStale, true)) return;
+    // A collider placed again is listed again; while no ray comes, the list
+    // keeps to those still to be bounded.
+    if (rayStale_.size() > 2 * colliders_.size()) {
+        std::sort(rayStale_.begin(), rayStale_.end());
+        rayStale_.erase(std::unique(rayStale_.begin(), rayStale_.end()), rayStale_.end());
+        std::erase_if(rayStale_, [this](std::uint64_t serial) {
+            const ColliderRecord* listed = bySerial(serial);
+            return !listed || !listed->rayStale;
+        });
+    }
+    rayStale_.push_back(r.serial);
+}
+
+ColliderRecord* BulletScene::bySerial(std::uint64_t serial) const {
+    auto r = std::ranges::lower_bound(colliders_, serial, {},
+                                      [](const auto& record) { return record->serial; });
+    return r != colliders_.end() && (*r)->serial == serial ? r->get() : nullptr;
 }
 
 void BulletScene::boundForRays(ColliderRecord& r) {
@@ -575,7 +598,7 @@ void BulletScene::place(ColliderRecord& r) {
         r.btShape->getAabb(o.getWorldTransform(), lo, hi);
         o.setBroadphaseHandle(broadphase_.createProxy(lo, hi, r.btShape->getShapeType(), &o, group,
                                                       maskOf(group), &dispatcher_));
-        boundForRays(r);
+        markForRays(r);
         world_->updateSingleAabb(&o);
         o.forceActivationState(ISLAND_SLEEPING);
         markMoved(r);
@@ -585,6 +608,7 @@ void BulletScene::place(ColliderRecord& r) {
 void BulletScene::unplace(ColliderRecord& r) {
     if (!r.placed) return;
     r.placed = false;
+    r.rayStale = false;  // its serial stays listed, and is passed over
     if (r.rayLeaf) rayTreeOf(r).tree.remove(std::exchange(r.rayLeaf, nullptr));
     if (std::exchange(r.moved, false)) eraseValue(moved_, &r);
     if (btCollisionObject* o = r.object.get()) {
@@ -826,6 +850,10 @@ struct RayQuery : btDbvt::ICollide {
 
 std::vector<RaycastHit> BulletScene::rayTest(const glm::vec3& from, const glm::vec3& to,
                                              bool hitTriggers, bool nearestOnly) {
+    for (std::uint64_t serial : rayStale_)
+        if (ColliderRecord* r = bySerial(serial); r && std::exchange(r->rayStale, false))
+            boundForRays(*r);
+    rayStale_.clear();
     RayQuery query(toBt(from), toBt(to), hitTriggers, nearestOnly);
     btVector3 none(0, 0, 0);
     for (RayTree* t : {&raySolids_, &rayZones_}) {

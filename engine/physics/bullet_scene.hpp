@@ -53,6 +53,7 @@ struct ColliderRecord {
     Pose pose;                                  // in the world, or relative to its body
     std::unique_ptr<btCollisionObject> object;  // static colliders and triggers
     btDbvtNode* rayLeaf = nullptr;              // static ones: in a tree for rays
+    bool rayStale = false;                      // to be bounded there anew before a ray
 };
 
 struct BodySettings {
@@ -143,6 +144,8 @@ private:
     void markMoved(ColliderRecord& record);
     void gatherTouches();
     void refreshMovingAabbs();
+    void markForRays(ColliderRecord& record);
+    ColliderRecord* bySerial(std::uint64_t serial) const;
     void boundForRays(ColliderRecord& record);
     RayTree& rayTreeOf(const ColliderRecord& record);
     void markBoundsStale(BodyRecord& body);
@@ -172,6 +175,7 @@ private:
     // joined, and the few bodies one by one: Bullet's broadphase mixes them
     // all and needs the moving bounds refreshed first.
     RayTree raySolids_, rayZones_;
+    std::vector<std::uint64_t> rayStale_;  // serials of those with `rayStale` set, or since left
     btAlignedObjectArray<const btDbvtNode*> rayStack_;
 
     std::uint64_t nextSerial_ = 1;

@@ -200,6 +200,19 @@ TEST_F(RaycastTest, RaysMeetARowOfManyThatJoinMoveAndLeaveAndTheZonesThatRideOnB
     }
     EXPECT_EQ(nearestOn(100), "Post 3");
 
+    // Resized at every step, more often than there are colliders, with no ray
+    // in between: seen as it is at the end, and so is a post placed before.
+    box("Late", {-6, 0, 5}, {1, 1, 1});
+    auto* post = posts[1]->getComponent<engine::BoxCollider>();
+    for (int i = 1; i <= 100; ++i) {
+        post->setSize({1, 1, 1 + 0.02f * float(i)});
+        world.tick(kFrame);
+    }
+    engine::RaycastHit hit;
+    ASSERT_TRUE(physics().raycast({2, 0, 0}, {0, 0, 1}, 100, hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);  // 1.5 m before its centre
+    EXPECT_EQ(nearestOn(-6), "Late");
+
     engine::Rigidbody* rb = body(object("Cart", {-20, 0, 3}));
     rb->isKinematic = true;
     engine::GameObject* zone = world.createObject("Zone", &rb->gameObject());
