@@ -56,10 +56,11 @@ btScalar boxGap(const btVector3& a, const btTransform& poseA, const btVector3& b
     }
     // Crosses of an edge of each: parallel edges add nothing the faces did not.
     constexpr btScalar kParallel = btScalar(1e-5);
+    constexpr int kNext[3] = {1, 2, 0}, kAfter[3] = {2, 0, 1};
     for (int i = 0; i < 3; ++i) {
-        int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        int i1 = kNext[i], i2 = kAfter[i];
         for (int j = 0; j < 3; ++j) {
-            int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            int j1 = kNext[j], j2 = kAfter[j];
             btScalar length = std::sqrt(r[i1][j] * r[i1][j] + r[i2][j] * r[i2][j]);
             if (length < kParallel) continue;
             btScalar along = t[i2] * r[i1][j] - t[i1] * r[i2][j];
@@ -93,7 +94,6 @@ void TriggerBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
                                            const btDispatcherInfo&, btManifoldResult* result) {
     if (!manifold_) return;
     result->setPersistentManifold(manifold_);
-    manifold_->clearManifold();
     auto* box0 = static_cast<const btBoxShape*>(body0->getCollisionShape());
     auto* box1 = static_cast<const btBoxShape*>(body1->getCollisionShape());
     const btTransform& pose0 = body0->getWorldTransform();
@@ -105,9 +105,24 @@ void TriggerBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
     // Boxes apart by less than the tracker's touching distance keep a zone's
     // touch, but only an overlap starts one, as Bullet's clipped faces did.
     if (gap > 0) gap = std::max(gap, ContactTracker::kTouchDistance);
+    if (gap >= reach) {
+        manifold_->clearManifold();
+        return;
+    }
     // Where the point lies means nothing for a zone: between the centres.
-    if (gap < reach)
-        result->addContactPoint(normal, (pose0.getOrigin() + pose1.getOrigin()) * 0.5f, gap);
+    btVector3 onB = (pose0.getOrigin() + pose1.getOrigin()) * 0.5f;
+    if (manifold_->getNumContacts() == 0) {
+        result->addContactPoint(normal, onB, gap);
+        return;
+    }
+    // The one point, made by Bullet at the first step, moved to where it is now.
+    btManifoldPoint& point = manifold_->getContactPoint(0);
+    point.m_distance1 = gap;
+    point.m_normalWorldOnB = normal;
+    point.m_positionWorldOnB = onB;
+    point.m_positionWorldOnA = onB + normal * gap;
+    point.m_localPointA = pose0.invXform(point.m_positionWorldOnA);
+    point.m_localPointB = pose1.invXform(onB);
 }
 
 btCollisionAlgorithm* TriggerBoxAlgorithm::CreateFunc::CreateCollisionAlgorithm(
