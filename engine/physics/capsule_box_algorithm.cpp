@@ -80,20 +80,9 @@ btScalar deepestAlong(const btVector3& half, const btVector3& from, const btVect
 CapsuleBoxAlgorithm::CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                                          const btCollisionObjectWrapper* body0,
                                          const btCollisionObjectWrapper* body1, bool boxFirst)
-    : btActivatingCollisionAlgorithm(info, body0, body1), boxFirst_(boxFirst) {
-    const btCollisionObject* capsule = (boxFirst ? body1 : body0)->getCollisionObject();
-    const btCollisionObject* box = (boxFirst ? body0 : body1)->getCollisionObject();
-    if (m_dispatcher->needsCollision(capsule, box))
-        manifold_ = m_dispatcher->getNewManifold(capsule, box);
-}
-
-CapsuleBoxAlgorithm::~CapsuleBoxAlgorithm() {
-    if (manifold_) m_dispatcher->releaseManifold(manifold_);
-}
-
-void CapsuleBoxAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
-    if (manifold_) manifolds.push_back(manifold_);
-}
+    : OwnManifoldAlgorithm(info, body0, body1, (boxFirst ? body1 : body0)->getCollisionObject(),
+                           (boxFirst ? body0 : body1)->getCollisionObject()),
+      boxFirst_(boxFirst) {}
 
 void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
                                            const btCollisionObjectWrapper* body1,

@@ -2,9 +2,9 @@
 
 // Contacts between a capsule and a box, registered with Bullet's dispatcher.
 
-#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
-#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/own_manifold_algorithm.hpp"
 
 namespace engine {
 
@@ -14,21 +14,15 @@ namespace engine {
 // nearest to, the box (depth along a segment is convex); that point and the
 // two ends of the axis, where close enough, become contact points, so a
 // capsule lying on a box rests on a line at once.
-class CapsuleBoxAlgorithm : public btActivatingCollisionAlgorithm {
+class CapsuleBoxAlgorithm : public OwnManifoldAlgorithm {
 public:
     CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                         const btCollisionObjectWrapper* body0,
                         const btCollisionObjectWrapper* body1, bool boxFirst);
-    ~CapsuleBoxAlgorithm() override;
 
     void processCollision(const btCollisionObjectWrapper* body0,
                           const btCollisionObjectWrapper* body1, const btDispatcherInfo& info,
                           btManifoldResult* result) override;
-    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                   btManifoldResult*) override {
-        return 1;
-    }
-    void getAllContactManifolds(btManifoldArray& manifolds) override;
 
     // Set m_swapped for the (box, capsule) order.
     struct CreateFunc : btCollisionAlgorithmCreateFunc {
@@ -38,8 +32,7 @@ public:
     };
 
 private:
-    btPersistentManifold* manifold_ = nullptr;  // body 0 is the capsule
-    bool boxFirst_;
+    bool boxFirst_;  // the pair comes as (box, capsule); the manifold's body 0 is the capsule
 };
 
 }  // namespace engine

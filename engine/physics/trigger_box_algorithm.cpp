@@ -72,23 +72,6 @@ btScalar boxGap(const btVector3& a, const btTransform& poseA, const btVector3& b
     return result();
 }
 
-TriggerBoxAlgorithm::TriggerBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
-                                         const btCollisionObjectWrapper* body0,
-                                         const btCollisionObjectWrapper* body1)
-    : btActivatingCollisionAlgorithm(info, body0, body1) {
-    if (m_dispatcher->needsCollision(body0->getCollisionObject(), body1->getCollisionObject()))
-        manifold_ =
-            m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
-}
-
-TriggerBoxAlgorithm::~TriggerBoxAlgorithm() {
-    if (manifold_) m_dispatcher->releaseManifold(manifold_);
-}
-
-void TriggerBoxAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
-    if (manifold_) manifolds.push_back(manifold_);
-}
-
 void TriggerBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
                                            const btCollisionObjectWrapper* body1,
                                            const btDispatcherInfo&, btManifoldResult* result) {

@@ -3,9 +3,9 @@
 // A trigger zone's box against another box, registered with Bullet's
 // dispatcher in place of its box-box contacts for such pairs.
 
-#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
-#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/own_manifold_algorithm.hpp"
 
 namespace engine {
 
@@ -14,24 +14,20 @@ namespace engine {
 // and keeps them from step to step, most of a step's cost while zones ride on
 // cars over the ground. Here the separating-axis test of the two boxes (their
 // faces and the crosses of their edges) gives the widest gap along an axis,
-// negative while they overlap, as the manifold's one point, made anew at
+// negative while they overlap, as the manifold's one point, set anew at
 // every step: a zone's touch starts once the boxes overlap and ends once that
 // gap reaches the release distance or the manifold's reach.
-class TriggerBoxAlgorithm : public btActivatingCollisionAlgorithm {
+class TriggerBoxAlgorithm : public OwnManifoldAlgorithm {
 public:
     TriggerBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                         const btCollisionObjectWrapper* body0,
-                        const btCollisionObjectWrapper* body1);
-    ~TriggerBoxAlgorithm() override;
+                        const btCollisionObjectWrapper* body1)
+        : OwnManifoldAlgorithm(info, body0, body1, body0->getCollisionObject(),
+                               body1->getCollisionObject()) {}
 
     void processCollision(const btCollisionObjectWrapper* body0,
                           const btCollisionObjectWrapper* body1, const btDispatcherInfo& info,
                           btManifoldResult* result) override;
-    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                   btManifoldResult*) override {
-        return 1;
-    }
-    void getAllContactManifolds(btManifoldArray& manifolds) override;
 
     // Pairs with no trigger zone go to `solids`, Bullet's own box-box test.
     struct CreateFunc : btCollisionAlgorithmCreateFunc {
@@ -40,9 +36,6 @@ public:
             btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
             const btCollisionObjectWrapper* body1) override;
     };
-
-private:
-    btPersistentManifold* manifold_ = nullptr;
 };
 
 // The largest gap between two boxes along the axes that can separate them,
