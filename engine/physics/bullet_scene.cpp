@@ -116,10 +116,15 @@ float dampingOf(float drag) {
     return std::clamp(1.f - std::exp(-std::max(drag, 0.f)), 0.f, 1.f);
 }
 
-BodySettings settingsOf(const Rigidbody& rb, const glm::vec3& gravity) {
+// A body's settings now; its dampings as they were while its drags stay put,
+// which spares two expf a body at every step.
+BodySettings settingsOf(const Rigidbody& rb, const glm::vec3& gravity, const BodyRecord& was) {
+    auto damping = [](float drag, float before, float dampingBefore) {
+        return drag == before ? dampingBefore : dampingOf(drag);
+    };
     return {.mass = rb.isKinematic ? 0.f : std::max(rb.mass, PhysicsWorld::kMinMass),
-            .linearDamping = dampingOf(rb.drag),
-            .angularDamping = dampingOf(rb.angularDrag),
+            .linearDamping = damping(rb.drag, was.drags.x, was.settings.linearDamping),
+            .angularDamping = damping(rb.angularDrag, was.drags.y, was.settings.angularDamping),
             .kinematic = rb.isKinematic,
             .freezeRotation = rb.freezeRotation,
             .gravity = rb.useGravity && !rb.isKinematic ? gravity : glm::vec3(0.f)};
@@ -400,8 +405,11 @@ void BulletScene::syncBody(BodyRecord& b, Sync what) {
     Rigidbody& rb = *b.rigidbody;
     bool joining = !b.inWorld;
     if (joining || what == Sync::ForStep) {
-        BodySettings settings = settingsOf(rb, gravity_);
-        if (joining || settings != b.settings) applySettings(b, settings);
+        BodySettings settings = settingsOf(rb, gravity_, b);
+        if (joining || settings != b.settings) {
+            applySettings(b, settings);
+            b.drags = {rb.drag, rb.angularDrag};
+        }
     }
 
     if (joining || movedSinceSync(*b.object)) {

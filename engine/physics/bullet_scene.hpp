@@ -10,6 +10,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -78,7 +79,8 @@ struct BodyRecord {
     bool dirty = true;         // the compound no longer matches `children`
     bool boundsStale = false;  // moved since Bullet last bounded it or its followers
     BodySettings settings;
-    Pose pose;  // of the object, as last read or written
+    glm::vec2 drags{NAN};  // the Rigidbody's drags that `settings` were made from
+    Pose pose;             // of the object, as last read or written
     glm::vec3 velocityBeforeStep{0.f};
 };
 

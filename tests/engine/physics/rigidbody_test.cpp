@@ -100,6 +100,15 @@ TEST_F(RigidbodyTest, DragSlowsAndFrozenRotationHoldsWhateverTheSpin) {
     run(1.0);
     EXPECT_NEAR(rb->velocity.x, 10 * std::exp(-1.f), 0.1f);
     EXPECT_EQ(o->transform().rotation(), glm::quat(1, 0, 0, 0));
+
+    // Drag changed by code counts from the next step, each way.
+    float before = rb->velocity.x;
+    rb->drag = 0;
+    run(0.5);
+    EXPECT_NEAR(rb->velocity.x, before, 1e-4f);
+    rb->drag = 2;
+    run(0.5);
+    EXPECT_NEAR(rb->velocity.x, before * std::exp(-1.f), 0.05f);
 }
 
 TEST_F(RigidbodyTest, CodeMayTeleportADynamicBodyWhichKeepsItsVelocity) {
