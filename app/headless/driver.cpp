@@ -138,9 +138,11 @@ bool Driver::open(std::vector<std::string>& errors) {
             .host = &host_,
             .logSink =
                 [this](engine::LogLevel, std::string_view text) {
-                    nlohmann::ordered_json line = {{"text", engine::plainText(text)}};
-                    if (line["text"] != text) line["markup"] = text;
-                    out_.write("log", std::move(line));
+                    std::string plain = engine::plainText(text);
+                    if (plain == text)
+                        out_.writeTexts("log", {{"text", plain}});
+                    else
+                        out_.writeTexts("log", {{"text", plain}, {"markup", text}});
                 },
         },
         errors);

@@ -76,9 +76,9 @@ bool writtenAsItIs(std::string_view text) {
     return true;
 }
 
-void writeText(std::string& out, const std::string& text) {
+void writeText(std::string& out, std::string_view text) {
     if (!writtenAsItIs(text)) {
-        out += dumped(Json(text));
+        out += dumped(Json(std::string(text)));
         return;
     }
     out += '"';
@@ -117,23 +117,45 @@ void writeValue(std::string& out, const Json& value) {
 
 }  // namespace
 
-void JsonLines::write(std::string_view type, nlohmann::ordered_json fields) {
+std::string JsonLines::begin(std::string_view type) {
     // Frames of 1/60 s add up with rounding noise; microseconds are plenty.
     double t = time_ ? std::round(time_->realtime() * 1e6) / 1e6 : 0.0;
+    if (t != lastT_ || lastTText_.empty()) {  // the lines of one frame share their "t"
+        lastT_ = t;
+        lastTText_ = dumped(Json(t));
+    }
+    std::string line = "{\"t\":" + lastTText_ + ",\"type\":";
+    writeText(line, type);
+    return line;
+}
+
+void JsonLines::write(std::string_view type, nlohmann::ordered_json fields) {
     tidyNumbers(fields);
     if (!fields.is_object() || fields.contains("t") || fields.contains("type")) {
+        double t = time_ ? std::round(time_->realtime() * 1e6) / 1e6 : 0.0;
         Json line = {{"t", t}, {"type", type}};
         for (auto& [key, value] : fields.items()) line[key] = std::move(value);
         out_ << dumped(line) << '\n';
         return;
     }
-    std::string line = "{\"t\":" + dumped(Json(t)) + ",\"type\":";
-    writeText(line, std::string(type));
+    std::string line = begin(type);
     for (const auto& [key, value] : fields.get_ref<const Json::object_t&>()) {
         line += ',';
         writeText(line, key);
         line += ':';
         writeValue(line, value);
+    }
+    line += "}\n";
+    out_ << line;
+}
+
+void JsonLines::writeTexts(std::string_view type, std::initializer_list<Text> fields) {
+    std::string line = begin(type);
+    for (const auto& [key, text] : fields) {
+        line += ',';
+        writeText(line, key);
+        line += ':';
+        writeText(line, text);
     }
     line += "}\n";
     out_ << line;

@@ -74,6 +74,9 @@ public:
     Component* getComponent(std::string_view className) const;
     template <class T>
     std::vector<T*> getComponents() const;
+    // The first live component that is a T and that `matches` takes, in order.
+    template <class T, class F>
+    T* findComponent(F&& matches) const;
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -115,18 +118,25 @@ T* GameObject::addComponent(Args&&... args) {
     return raw;
 }
 
+template <class T, class F>
+T* GameObject::findComponent(F&& matches) const {
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_ && matches(t)) return t;
+    return nullptr;
+}
+
 template <class T>
 T* GameObject::getComponent() const {
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
-    return nullptr;
+    return findComponent<T>([](T*) { return true; });
 }
 
 template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> found;
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) found.push_back(t);
+    findComponent<T>([&](T* t) {
+        found.push_back(t);
+        return false;
+    });
     return found;
 }
 

@@ -226,18 +226,26 @@ std::size_t SceneTree::nextServiceNumber() {
 
 // ---- look-ups ---------------------------------------------------------------
 
+namespace {
+
+GameObject* firstBelow(GameObject& o, const std::function<bool(GameObject&)>& matches,
+                       bool includeInactive) {
+    if (o.destroyQueued() || (!includeInactive && !o.activeInHierarchy())) return nullptr;
+    if (matches(o)) return &o;
+    // Index loop: `matches` may add children.
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (GameObject* found = firstBelow(*o.child(i), matches, includeInactive)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
 GameObject* SceneTree::findFirst(const std::function<bool(GameObject&)>& matches,
                                  bool includeInactive) {
-    std::function<GameObject*(GameObject&)> walk = [&](GameObject& o) -> GameObject* {
-        if (o.destroyQueued_ || (!includeInactive && !o.activeInHierarchy_)) return nullptr;
-        if (matches(o)) return &o;
-        for (std::size_t i = 0; i < o.children_.size(); ++i)
-            if (GameObject* found = walk(*o.children_[i])) return found;
-        return nullptr;
-    };
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()})
         for (std::size_t i = 0; i < scene->roots_.size(); ++i)
-            if (GameObject* found = walk(*scene->roots_[i])) return found;
+            if (GameObject* found = firstBelow(*scene->roots_[i], matches, includeInactive))
+                return found;
     return nullptr;
 }
 

@@ -170,12 +170,8 @@ T* SceneTree::findObjectOfType(bool includeInactive) {
     T* found = nullptr;
     findFirst(
         [&](GameObject& o) {
-            for (auto* t : o.getComponents<T>())
-                if (includeInactive || t->enabled()) {
-                    found = t;
-                    return true;
-                }
-            return false;
+            found = o.findComponent<T>([&](T* t) { return includeInactive || t->enabled(); });
+            return found != nullptr;
         },
         includeInactive);
     return found;
@@ -186,8 +182,10 @@ std::vector<T*> SceneTree::findObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
     forEachObject(
         [&](GameObject& o) {
-            for (auto* t : o.getComponents<T>())
+            o.findComponent<T>([&](T* t) {
                 if (includeInactive || t->enabled()) found.push_back(t);
+                return false;
+            });
         },
         includeInactive);
     return found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     using Id = int;
 
     Id connect(Listener listener) {
-        listeners_.push_back({nextId_, std::move(listener)});
+        listeners_.push_back({nextId_, std::make_shared<const Listener>(std::move(listener))});
         return nextId_++;
     }
     [[nodiscard]] Connection scoped(Listener listener) {
@@ -46,15 +47,22 @@ public:
         std::erase_if(listeners_, [id](const auto& e) { return e.id == id; });
     }
     void emit(Args... args) const {
+        // The snapshot shares the listeners rather than copying them; a lone one
+        // (the log's sink, as a rule) needs no list at all.
+        if (listeners_.size() == 1) {
+            auto listener = listeners_.front().listener;
+            (*listener)(args...);
+            return;
+        }
         auto snapshot = listeners_;
-        for (auto& entry : snapshot) entry.listener(args...);
+        for (auto& entry : snapshot) (*entry.listener)(args...);
     }
     bool empty() const { return listeners_.empty(); }
 
 private:
     struct Entry {
         Id id;
-        Listener listener;
+        std::shared_ptr<const Listener> listener;
     };
     std::vector<Entry> listeners_;
     Id nextId_ = 1;

@@ -13,6 +13,18 @@ namespace {
 constexpr std::array<std::string_view, 17> kKeys = {
     "W",         "A", "S", "D", "Up", "Down",   "Left",   "Right", "Space",
     "LeftShift", "F", "E", "C", "M",  "Return", "Escape", "Back"};
+enum KeyIndex : std::size_t { W, A, S, D, Up, Down, Left, Right };
+
+constexpr std::array<std::string_view, 2> kAxes = {"Vertical", "Horizontal"};
+
+template <std::size_t N>
+std::optional<std::size_t> indexOf(const std::array<std::string_view, N>& names,
+                                   std::string_view name) {
+    // The first letter tells most names apart before any text is compared.
+    for (std::size_t i = 0; i < N; ++i)
+        if (!name.empty() && names[i][0] == name[0] && names[i] == name) return i;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -21,21 +33,26 @@ std::span<const std::string_view> Input::keyNames() {
 }
 
 bool Input::isKey(std::string_view name) {
-    return std::find(kKeys.begin(), kKeys.end(), name) != kKeys.end();
+    return indexOf(kKeys, name).has_value();
 }
 
 bool Input::isAxis(std::string_view name) {
-    return name == "Vertical" || name == "Horizontal";
+    return indexOf(kAxes, name).has_value();
 }
 
 std::uint64_t Input::currentFrame() const {
     return tree_.time().frameCount();
 }
 
+const Input::KeyState* Input::key(std::string_view name) const {
+    auto index = indexOf(kKeys, name);
+    return index ? &keys_[*index] : nullptr;
+}
+
 bool Input::setKey(std::string_view name, bool down) {
-    if (!isKey(name)) return false;
-    auto it = keys_.try_emplace(std::string(name)).first;
-    KeyState& key = it->second;
+    auto index = indexOf(kKeys, name);
+    if (!index) return false;
+    KeyState& key = keys_[*index];
     if (key.down == down) return true;
     key.down = down;
     // A change made between frames belongs to the frame that comes next; one made
@@ -45,33 +62,35 @@ bool Input::setKey(std::string_view name, bool down) {
 }
 
 bool Input::getKey(std::string_view name) const {
-    auto it = keys_.find(name);
-    return it != keys_.end() && it->second.down;
+    const KeyState* k = key(name);
+    return k && k->down;
 }
 
 bool Input::getKeyDown(std::string_view name) const {
-    auto it = keys_.find(name);
-    return it != keys_.end() && it->second.downFrame == currentFrame();
+    const KeyState* k = key(name);
+    return k && k->downFrame == currentFrame();
 }
 
 bool Input::getKeyUp(std::string_view name) const {
-    auto it = keys_.find(name);
-    return it != keys_.end() && it->second.upFrame == currentFrame();
+    const KeyState* k = key(name);
+    return k && k->upFrame == currentFrame();
 }
 
 bool Input::setAxis(std::string_view name, float value) {
-    if (!isAxis(name)) return false;
-    axes_[std::string(name)] = std::clamp(value, -1.f, 1.f);
+    auto index = indexOf(kAxes, name);
+    if (!index) return false;
+    axes_[*index] = std::clamp(value, -1.f, 1.f);
     return true;
 }
 
 void Input::releaseAxis(std::string_view name) {
-    if (auto it = axes_.find(name); it != axes_.end()) axes_.erase(it);
+    if (auto index = indexOf(kAxes, name)) axes_[*index].reset();
 }
 
 float Input::getAxis(std::string_view name) const {
-    if (auto it = axes_.find(name); it != axes_.end()) return it->second;
-    return keyAxis(name);
+    auto index = indexOf(kAxes, name);
+    if (!index) return 0.f;
+    return axes_[*index] ? *axes_[*index] : keyAxis(*index);
 }
 
 void Input::addLook(glm::vec2 degrees) {
@@ -87,13 +106,10 @@ glm::vec2 Input::look() const {
     return lookFrame_ == currentFrame() ? look_ : glm::vec2(0.f);
 }
 
-float Input::keyAxis(std::string_view name) const {
-    auto pressed = [&](std::string_view a, std::string_view b) {
-        return getKey(a) || getKey(b) ? 1.f : 0.f;
-    };
-    if (name == "Vertical") return pressed("W", "Up") - pressed("S", "Down");
-    if (name == "Horizontal") return pressed("D", "Right") - pressed("A", "Left");
-    return 0.f;
+float Input::keyAxis(std::size_t axis) const {
+    auto pressed = [&](std::size_t a, std::size_t b) { return down(a) || down(b) ? 1.f : 0.f; };
+    if (axis == 0) return pressed(W, Up) - pressed(S, Down);
+    return pressed(D, Right) - pressed(A, Left);
 }
 
 }  // namespace engine

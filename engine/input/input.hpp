@@ -1,12 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include <glm/glm.hpp>
 
@@ -56,21 +54,14 @@ private:
     };
 
     std::uint64_t currentFrame() const;
-    float keyAxis(std::string_view name) const;
+    const KeyState* key(std::string_view name) const;
+    bool down(std::size_t key) const { return keys_[key].down; }
+    float keyAxis(std::size_t axis) const;
 
     SceneTree& tree_;
-    // Looked up by name many times a frame, from a string_view with no copy.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>()(name);
-        }
-    };
-    template <class T>
-    using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
-
-    ByName<KeyState> keys_;
-    ByName<float> axes_;
+    // The names are few and fixed: each has its slot, found by name many times a frame.
+    std::array<KeyState, 17> keys_{};
+    std::array<std::optional<float>, 2> axes_{};
     glm::vec2 look_{0.f};
     std::uint64_t lookFrame_ = 0;  // the frame that sees look_
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "support/test_world.hpp"
@@ -79,6 +80,14 @@ TEST_F(InputTest, UnknownNamesAreRefused) {
     EXPECT_EQ(Input::keyNames().size(), 17u);
     EXPECT_TRUE(Input::isKey("LeftShift"));
     EXPECT_TRUE(Input::isKey("Back"));
+    // Names close to a key's: its first letter, a part of it, more than it, another case.
+    for (const char* name : {"", "L", "Left ", "Lef", "LeftShif", "w", "Vert", "Verticals"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(input.setKey(name, true));
+        EXPECT_FALSE(input.setAxis(name, 1));
+        EXPECT_EQ(input.getAxis(name), 0.f);
+    }
+    for (std::string_view key : Input::keyNames()) EXPECT_TRUE(input.setKey(key, true)) << key;
 }
 
 TEST_F(InputTest, AxesFollowKeys) {
