@@ -26,6 +26,11 @@ const MethodInfo* ClassInfo::method(std::string_view methodName) const {
     return nullptr;
 }
 
+std::size_t ClassInfo::nextCastSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 bool ClassInfo::is(std::string_view className) const {
     return std::find(lineage.begin(), lineage.end(), className) != lineage.end();
 }

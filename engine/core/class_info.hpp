@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,7 +51,40 @@ public:
     const FieldInfo* field(std::string_view fieldName) const;
     const MethodInfo* method(std::string_view methodName) const;
     bool is(std::string_view className) const;
+
+    // Whether an object of this class is a T: what dynamic_cast says, asked once
+    // per class and target type. Look-ups by type ask it of every component they pass.
+    template <class T>
+    bool isA(Component* c) const;
+
+private:
+    // Target types remembered; casts to more are made each time.
+    static constexpr std::size_t kCastSlots = 64;
+    static std::size_t nextCastSlot();
+    enum Known : std::uint8_t { NotAsked, No, Yes };
+    mutable std::array<std::atomic<std::uint8_t>, kCastSlots> isA_{};
 };
+
+// A component as a T, or null; `info` must be the class c was made as.
+template <class T>
+T* componentAs(Component* c, const ClassInfo& info) {
+    if constexpr (requires(Component * p) { static_cast<T*>(p); })
+        return info.isA<T>(c) ? static_cast<T*>(c) : nullptr;
+    else  // a cast to a type beside Component has to be made each time
+        return info.isA<T>(c) ? dynamic_cast<T*>(c) : nullptr;
+}
+
+template <class T>
+bool ClassInfo::isA(Component* c) const {
+    static const std::size_t slot = nextCastSlot();
+    if (slot >= kCastSlots) return dynamic_cast<T*>(c) != nullptr;
+    std::atomic<std::uint8_t>& known = isA_[slot];
+    // Relaxed: every thread that asks finds the same answer.
+    if (auto k = known.load(std::memory_order_relaxed); k != NotAsked) return k == Yes;
+    bool is = dynamic_cast<T*>(c) != nullptr;
+    known.store(is ? Yes : No, std::memory_order_relaxed);
+    return is;
+}
 
 template <class T>
 class ClassBuilder;

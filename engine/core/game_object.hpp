@@ -121,7 +121,8 @@ T* GameObject::addComponent(Args&&... args) {
 template <class T, class F>
 T* GameObject::findComponent(F&& matches) const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_ && matches(t)) return t;
+        if (T* t = componentAs<T>(c.get(), *c->info_); t && !c->destroyQueued_ && matches(t))
+            return t;
     return nullptr;
 }
 
