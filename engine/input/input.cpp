@@ -17,14 +17,33 @@ enum KeyIndex : std::size_t { W, A, S, D, Up, Down, Left, Right };
 
 constexpr std::array<std::string_view, 2> kAxes = {"Vertical", "Horizontal"};
 
+// Names found by their first letter: the names that share one are few, so a
+// look-up compares a name or two where a walk of the list compared them all.
 template <std::size_t N>
-std::optional<std::size_t> indexOf(const std::array<std::string_view, N>& names,
-                                   std::string_view name) {
-    // The first letter tells most names apart before any text is compared.
-    for (std::size_t i = 0; i < N; ++i)
-        if (!name.empty() && names[i][0] == name[0] && names[i] == name) return i;
-    return std::nullopt;
-}
+class NameIndex {
+public:
+    constexpr explicit NameIndex(const std::array<std::string_view, N>& names) : names_(names) {
+        for (std::size_t i = N; i-- > 0;) {
+            auto letter = static_cast<unsigned char>(names[i][0]);
+            next_[i] = first_[letter];
+            first_[letter] = i + 1;
+        }
+    }
+    std::optional<std::size_t> operator()(std::string_view name) const {
+        if (name.empty()) return std::nullopt;
+        for (std::size_t at = first_[static_cast<unsigned char>(name[0])]; at; at = next_[at - 1])
+            if (names_[at - 1] == name) return at - 1;
+        return std::nullopt;
+    }
+
+private:
+    const std::array<std::string_view, N>& names_;
+    std::array<std::size_t, 256> first_{};  // by first letter: 1 + the first name's index, or 0
+    std::array<std::size_t, N> next_{};     // 1 + the next name with the same letter, or 0
+};
+
+constexpr NameIndex keyIndex(kKeys);
+constexpr NameIndex axisIndex(kAxes);
 
 }  // namespace
 
@@ -33,11 +52,11 @@ std::span<const std::string_view> Input::keyNames() {
 }
 
 bool Input::isKey(std::string_view name) {
-    return indexOf(kKeys, name).has_value();
+    return keyIndex(name).has_value();
 }
 
 bool Input::isAxis(std::string_view name) {
-    return indexOf(kAxes, name).has_value();
+    return axisIndex(name).has_value();
 }
 
 std::uint64_t Input::currentFrame() const {
@@ -45,12 +64,12 @@ std::uint64_t Input::currentFrame() const {
 }
 
 const Input::KeyState* Input::key(std::string_view name) const {
-    auto index = indexOf(kKeys, name);
+    auto index = keyIndex(name);
     return index ? &keys_[*index] : nullptr;
 }
 
 bool Input::setKey(std::string_view name, bool down) {
-    auto index = indexOf(kKeys, name);
+    auto index = keyIndex(name);
     if (!index) return false;
     KeyState& key = keys_[*index];
     if (key.down == down) return true;
@@ -77,18 +96,18 @@ bool Input::getKeyUp(std::string_view name) const {
 }
 
 bool Input::setAxis(std::string_view name, float value) {
-    auto index = indexOf(kAxes, name);
+    auto index = axisIndex(name);
     if (!index) return false;
     axes_[*index] = std::clamp(value, -1.f, 1.f);
     return true;
 }
 
 void Input::releaseAxis(std::string_view name) {
-    if (auto index = indexOf(kAxes, name)) axes_[*index].reset();
+    if (auto index = axisIndex(name)) axes_[*index].reset();
 }
 
 float Input::getAxis(std::string_view name) const {
-    auto index = indexOf(kAxes, name);
+    auto index = axisIndex(name);
     if (!index) return 0.f;
     return axes_[*index] ? *axes_[*index] : keyAxis(*index);
 }
