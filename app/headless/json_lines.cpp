@@ -115,11 +115,27 @@ void writeValue(std::string& out, const Json& value) {
     }
 }
 
+// The fields after the line's head, and its end.
+template <class Fields, class Write>
+void appendFields(std::string& line, const Fields& fields, Write write) {
+    for (const auto& [key, value] : fields) {
+        line += ',';
+        writeText(line, key);
+        line += ':';
+        write(line, value);
+    }
+    line += "}\n";
+}
+
 }  // namespace
 
-std::string JsonLines::begin(std::string_view type) {
+double JsonLines::now() const {
     // Frames of 1/60 s add up with rounding noise; microseconds are plenty.
-    double t = time_ ? std::round(time_->realtime() * 1e6) / 1e6 : 0.0;
+    return time_ ? std::round(time_->realtime() * 1e6) / 1e6 : 0.0;
+}
+
+std::string JsonLines::begin(std::string_view type) {
+    double t = now();
     if (t != lastT_ || lastTText_.empty()) {  // the lines of one frame share their "t"
         lastT_ = t;
         lastTText_ = dumped(Json(t));
@@ -132,32 +148,19 @@ std::string JsonLines::begin(std::string_view type) {
 void JsonLines::write(std::string_view type, nlohmann::ordered_json fields) {
     tidyNumbers(fields);
     if (!fields.is_object() || fields.contains("t") || fields.contains("type")) {
-        double t = time_ ? std::round(time_->realtime() * 1e6) / 1e6 : 0.0;
-        Json line = {{"t", t}, {"type", type}};
+        Json line = {{"t", now()}, {"type", type}};
         for (auto& [key, value] : fields.items()) line[key] = std::move(value);
         out_ << dumped(line) << '\n';
         return;
     }
     std::string line = begin(type);
-    for (const auto& [key, value] : fields.get_ref<const Json::object_t&>()) {
-        line += ',';
-        writeText(line, key);
-        line += ':';
-        writeValue(line, value);
-    }
-    line += "}\n";
+    appendFields(line, fields.get_ref<const Json::object_t&>(), writeValue);
     out_ << line;
 }
 
 void JsonLines::writeTexts(std::string_view type, std::initializer_list<Text> fields) {
     std::string line = begin(type);
-    for (const auto& [key, text] : fields) {
-        line += ',';
-        writeText(line, key);
-        line += ':';
-        writeText(line, text);
-    }
-    line += "}\n";
+    appendFields(line, fields, writeText);
     out_ << line;
 }
 

@@ -31,6 +31,7 @@ public:
     void flush() { out_.flush(); }
 
 private:
+    double now() const;
     std::string begin(std::string_view type);  // the line up to its first field
 
     std::ostream& out_;
