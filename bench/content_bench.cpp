@@ -54,11 +54,11 @@ BENCHMARK(BM_ValidateContent)->Unit(benchmark::kMillisecond);
 void BM_BuildMissionScene(benchmark::State& state) {
     auto resources = loadContent();
     engine::World world({.resources = resources});
-    const nlohmann::json* scene = resources->scene(kMission);
+    const engine::JsonDocument* scene = resources->scene(kMission);
     if (!scene) return state.SkipWithError("no mission scene");
     for (auto _ : state) {
         engine::TreeBuilder builder(world, kMission);
-        benchmark::DoNotOptimize(builder.buildScene(*scene));
+        benchmark::DoNotOptimize(builder.buildScene(scene->root()));
         if (!builder.errors().empty()) return state.SkipWithError("the scene has errors");
     }
 }

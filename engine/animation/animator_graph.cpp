@@ -11,28 +11,26 @@ namespace engine {
 
 namespace {
 
-bool onlyKeys(const nlohmann::json& j, std::initializer_list<std::string_view> keys,
-              LoadContext& ctx) {
+bool onlyKeys(JsonView j, std::initializer_list<std::string_view> keys, LoadContext& ctx) {
     bool ok = true;
-    for (const auto& [key, value] : j.items())
+    for (const auto& [key, value] : j.members())
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-            ctx.error("unknown key \"" + key + "\"");
+            ctx.error("unknown key \"" + std::string(key) + "\"");
             ok = false;
         }
     return ok;
 }
 
 template <class V>
-void readKey(const nlohmann::json& j, const char* key, V& out, LoadContext& ctx) {
-    if (auto it = j.find(key); it != j.end()) FieldCodec<V>::read(out, *it, ctx);
+void readKey(JsonView j, const char* key, V& out, LoadContext& ctx) {
+    if (auto it = j.find(key)) FieldCodec<V>::read(out, *it, ctx);
 }
 
 }  // namespace
 
-void FieldCodec<AnimatorState>::read(AnimatorState& out, const nlohmann::json& j,
-                                     LoadContext& ctx) {
+void FieldCodec<AnimatorState>::read(AnimatorState& out, JsonView j, LoadContext& ctx) {
     if (j.is_string()) {
-        out.name = j.get<std::string>();
+        out.name = j.string();
         return;
     }
     if (!j.is_object() || !j.contains("name"))
@@ -53,8 +51,7 @@ void FieldCodec<AnimatorState>::write(const AnimatorState& v, nlohmann::json& ou
     out = {{"name", v.name}, {"layer", v.layer}, {"length", v.length}};
 }
 
-void FieldCodec<AnimatorTransition>::read(AnimatorTransition& out, const nlohmann::json& j,
-                                          LoadContext& ctx) {
+void FieldCodec<AnimatorTransition>::read(AnimatorTransition& out, JsonView j, LoadContext& ctx) {
     if (!j.is_object() || !j.contains("to")) return ctx.error("expected {\"to\": state, ...}");
     onlyKeys(j, {"layer", "from", "to", "parameter", "equals", "trigger", "exitTime"}, ctx);
     readKey(j, "layer", out.layer, ctx);
@@ -62,13 +59,13 @@ void FieldCodec<AnimatorTransition>::read(AnimatorTransition& out, const nlohman
     readKey(j, "to", out.to, ctx);
     readKey(j, "parameter", out.parameter, ctx);
     readKey(j, "exitTime", out.exitTime, ctx);
-    if (auto it = j.find("equals"); it != j.end()) {
+    if (auto it = j.find("equals")) {
         if (it->is_boolean())
-            out.equals = it->get<bool>() ? 1 : 0;
+            out.equals = it->boolean() ? 1 : 0;
         else
             FieldCodec<int>::read(out.equals, *it, ctx);
     }
-    if (auto it = j.find("trigger"); it != j.end()) {
+    if (auto it = j.find("trigger")) {
         if (j.contains("parameter"))
             return ctx.error("a transition has a parameter or a trigger, not both");
         FieldCodec<std::string>::read(out.parameter, *it, ctx);

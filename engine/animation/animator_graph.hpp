@@ -34,13 +34,13 @@ struct AnimatorTransition {
 
 template <>
 struct FieldCodec<AnimatorState> {
-    static void read(AnimatorState& out, const nlohmann::json& j, LoadContext& ctx);
+    static void read(AnimatorState& out, JsonView j, LoadContext& ctx);
     static void write(const AnimatorState& v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<AnimatorTransition> {
-    static void read(AnimatorTransition& out, const nlohmann::json& j, LoadContext& ctx);
+    static void read(AnimatorTransition& out, JsonView j, LoadContext& ctx);
     static void write(const AnimatorTransition& v, nlohmann::json& out);
 };
 

@@ -15,16 +15,13 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 16;
 
-using Members = nlohmann::json::object_t;
-
-// A member of a content object, found by a scan: for the handful of keys an object or
-// a component has, cheaper than the map's look-up, and a key of known length compares
-// without a call.
+// A member of a content object, found by a scan: a key of known length compares without
+// a call.
 template <std::size_t N>
-const nlohmann::json* member(const Members& members, const char (&key)[N]) {
-    for (const auto& [name, value] : members)
-        if (name.size() == N - 1 && std::memcmp(name.data(), key, N - 1) == 0) return &value;
-    return nullptr;
+std::optional<JsonView> member(JsonView object, const char (&key)[N]) {
+    for (const auto& [name, value] : object.members())
+        if (name.size() == N - 1 && std::memcmp(name.data(), key, N - 1) == 0) return value;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -58,52 +55,55 @@ const Resources& TreeBuilder::resources() {
     return tree_.resources();
 }
 
-std::unique_ptr<GameObject> TreeBuilder::build(const nlohmann::json& data) {
+std::unique_ptr<GameObject> TreeBuilder::build(JsonView data) {
     auto root = buildObject(data, 0);
     if (root) resolveAll(*root);
     return root;
 }
 
-std::unique_ptr<GameObject> TreeBuilder::buildObject(const nlohmann::json& data,
-                                                     int templateDepth) {
+// Only while building: what is built keeps nothing of the data it was built from.
+std::unique_ptr<GameObject> TreeBuilder::build(const nlohmann::json& data) {
+    return build(JsonDocument::from(data).root());
+}
+
+std::unique_ptr<GameObject> TreeBuilder::buildObject(JsonView data, int templateDepth) {
     if (!data.is_object()) {
         error("an object must be a JSON object");
         return nullptr;
     }
-    const auto& members = data.get_ref<const Members&>();
-    const nlohmann::json* name = member(members, "name");
+    std::optional<JsonView> name = member(data, "name");
     std::unique_ptr<GameObject> object;
-    if (const nlohmann::json* templatePath = member(members, "template")) {
+    if (const std::optional<JsonView> templatePath = member(data, "template")) {
         if (!templatePath->is_string()) {
             error("\"template\" must be a path");
-        } else if (const auto& path = templatePath->get_ref<const std::string&>();
+        } else if (const std::string_view path = templatePath->string();
                    templateDepth >= kMaxTemplateDepth) {
-            error("templates nest too deeply at \"" + path + "\"");
+            error("templates nest too deeply at \"" + std::string(path) + "\"");
             tooDeep_ = true;
         } else if (const auto* inner = tree_.resources().templateData(path)) {
-            auto use = useTemplate(path, *inner, templateDepth);
+            auto use = useTemplate(path, inner->root(), templateDepth);
             object = std::move(use.root);
             for (auto& e : use.errors) error(std::move(e));
         } else {
-            error("no template \"" + path + "\"");
+            error("no template \"" + std::string(path) + "\"");
         }
     }
     if (name && !name->is_string()) {
         error("\"name\" must be a text");
-        name = nullptr;
+        name.reset();
     }
     if (!object) {
         object = std::make_unique<GameObject>(
-            tree_, name ? name->get_ref<const std::string&>() : "GameObject");
+            tree_, name ? std::string(name->string()) : std::string("GameObject"));
     } else if (name) {
-        object->setName(name->get_ref<const std::string&>());
+        object->setName(std::string(name->string()));
     }
-    applyObject(*object, members, templateDepth);
+    applyObject(*object, data, templateDepth);
     return object;
 }
 
-TreeBuilder::TemplateUse TreeBuilder::useTemplate(const std::string& path,
-                                                  const nlohmann::json& data, int templateDepth) {
+TreeBuilder::TemplateUse TreeBuilder::useTemplate(std::string_view path, JsonView data,
+                                                  int templateDepth) {
     using Checked = CheckedTemplates::Checked;
     if (checked_) {
         auto it = checked_->checked_.find(path);
@@ -117,7 +117,7 @@ TreeBuilder::TemplateUse TreeBuilder::useTemplate(const std::string& path,
     }
 
     // A template keeps its own references: they are relative to its own root.
-    TreeBuilder nested(tree_, path, checked_);
+    TreeBuilder nested(tree_, std::string(path), checked_);
     auto object = nested.buildObject(data, templateDepth + 1);
     if (object) nested.resolveAll(*object);
     const int height = nested.templateHeight_ + 1;
@@ -128,7 +128,8 @@ TreeBuilder::TemplateUse TreeBuilder::useTemplate(const std::string& path,
     // Stand-ins may point into a kept tree: it stays until the check ends.
     const Checked& kept =
         checked_->checked_
-            .try_emplace(path, Checked{std::move(object), std::move(nested.errors_), height})
+            .try_emplace(std::string(path),
+                         Checked{std::move(object), std::move(nested.errors_), height})
             .first->second;
     return {kept.root ? standIn(*kept.root) : nullptr, kept.errors};
 }
@@ -170,16 +171,16 @@ GameObject* TreeBuilder::findBelow(const GameObject& from, std::string_view path
     return const_cast<GameObject*>(at);
 }
 
-void TreeBuilder::applyObject(GameObject& object, const Members& members, int templateDepth) {
+void TreeBuilder::applyObject(GameObject& object, JsonView data, int templateDepth) {
     where_.push_back({object.name(), true});
     // One pass over the keys: content is read on every instantiation.
-    for (const auto& [key, value] : members) {
+    for (const auto& [key, value] : data.members()) {
         bool container = key == "components"sv || key == "children"sv;
         if (!container) where_.push_back({key, false});
         if (key == "name"sv || key == "template"sv) {
         } else if (key == "tag"sv) {
             if (value.is_string())
-                object.setTag(value.get_ref<const std::string&>());
+                object.setTag(std::string(value.string()));
             else
                 error("must be a text");
         } else if (key == "active"sv) {
@@ -206,14 +207,14 @@ void TreeBuilder::applyObject(GameObject& object, const Members& members, int te
                 std::vector<Component*> inherited;
                 for (const auto& c : object.components()) inherited.push_back(c.get());
                 object.components_.reserve(object.components_.size() + value.size());
-                for (const auto& entry : value) applyComponent(object, entry, inherited);
+                for (JsonView entry : value) applyComponent(object, entry, inherited);
             }
         } else if (key == "children"sv) {
             if (!value.is_array())
                 error("must be a list");
             else {
                 object.children_.reserve(object.children_.size() + value.size());
-                for (const auto& childData : value)
+                for (JsonView childData : value)
                     if (auto child = buildObject(childData, templateDepth)) {
                         child->parent_ = &object;
                         object.children_.push_back(std::move(child));
@@ -221,7 +222,7 @@ void TreeBuilder::applyObject(GameObject& object, const Members& members, int te
             }
         } else {
             where_.pop_back();
-            error("unknown key \"" + key + "\"");
+            error("unknown key \"" + std::string(key) + "\"");
             continue;
         }
         if (!container) where_.pop_back();
@@ -229,9 +230,9 @@ void TreeBuilder::applyObject(GameObject& object, const Members& members, int te
     where_.pop_back();
 }
 
-void TreeBuilder::applyRect(RectTransform& rect, const nlohmann::json& data) {
+void TreeBuilder::applyRect(RectTransform& rect, JsonView data) {
     if (!data.is_object()) return error("must be a JSON object");
-    for (const auto& [key, value] : data.get_ref<const Members&>()) {
+    for (const auto& [key, value] : data.members()) {
         where_.push_back({key, false});
         if (key == "anchorMin"sv)
             FieldCodec<glm::vec2>::read(rect.anchorMin, value, *this);
@@ -249,15 +250,14 @@ void TreeBuilder::applyRect(RectTransform& rect, const nlohmann::json& data) {
     }
 }
 
-void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data,
+void TreeBuilder::applyComponent(GameObject& object, JsonView data,
                                  std::vector<Component*>& inherited) {
-    const nlohmann::json* typeName =
-        data.is_object() ? member(data.get_ref<const Members&>(), "type") : nullptr;
+    const std::optional<JsonView> typeName = member(data, "type");
     if (!typeName || !typeName->is_string()) {
         error("a component needs a \"type\"");
         return;
     }
-    const auto& type = typeName->get_ref<const std::string&>();
+    const std::string type(typeName->string());
     const ClassInfo* info = ComponentRegistry::instance().find(type);
     if (!info || !info->create) {
         error(info ? "component \"" + type + "\" cannot be created"
@@ -275,12 +275,12 @@ void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data,
     }
 
     where_.push_back({info->name, false});
-    for (const auto& [key, value] : data.get_ref<const Members&>()) {
+    for (const auto& [key, value] : data.members()) {
         if (key == "type"sv) continue;
         where_.push_back({key, false});
         if (key == "enabled"sv) {
             if (value.is_boolean())
-                component->enabled_ = value.get<bool>();
+                component->enabled_ = value.boolean();
             else
                 error("expected true or false");
         } else if (const FieldInfo* field = info->field(key)) {
@@ -294,14 +294,17 @@ void TreeBuilder::applyComponent(GameObject& object, const nlohmann::json& data,
 }
 
 std::vector<std::unique_ptr<GameObject>> TreeBuilder::buildScene(const nlohmann::json& scene) {
+    return buildScene(JsonDocument::from(scene).root());
+}
+
+std::vector<std::unique_ptr<GameObject>> TreeBuilder::buildScene(JsonView scene) {
     std::vector<std::unique_ptr<GameObject>> roots;
-    auto it = scene.is_object() ? scene.find("objects") : scene.end();
-    const nlohmann::json* objects = scene.is_object() && it != scene.end() ? &*it : nullptr;
+    const std::optional<JsonView> objects = scene.find("objects");
     if (!objects || !objects->is_array()) {
         error("a scene must be {\"objects\": [...]}");
         return roots;
     }
-    for (const auto& data : *objects)
+    for (JsonView data : *objects)
         if (auto root = buildObject(data, 0)) roots.push_back(std::move(root));
     resolveAll([&](const std::string& path) -> GameObject* {
         auto slash = path.find('/');
@@ -347,18 +350,18 @@ std::vector<std::string> validateContent(SceneTree& tree) {
     CheckedTemplates checked;
     // What cannot be parsed is not there to check: loading it has told so.
     for (const auto& name : resources.sceneNames()) {
-        const nlohmann::json* scene = resources.scene(name);
+        const JsonDocument* scene = resources.scene(name);
         if (!scene) continue;
         TreeBuilder builder(tree, "scenes/" + name, &checked);
-        builder.buildScene(*scene);
+        builder.buildScene(scene->root());
         errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
     }
     // A template on its own is one met a level above the first: its tree is built from 0.
     for (const auto& path : resources.templatePaths()) {
-        const nlohmann::json* data = resources.templateData(path);
+        const JsonDocument* data = resources.templateData(path);
         if (!data) continue;
         TreeBuilder builder(tree, path, &checked);
-        auto use = builder.useTemplate(path, *data, -1);
+        auto use = builder.useTemplate(path, data->root(), -1);
         errors.insert(errors.end(), use.errors.begin(), use.errors.end());
     }
     return errors;

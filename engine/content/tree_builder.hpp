@@ -11,6 +11,7 @@
 
 #include "engine/core/field_codec.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/json_document.hpp"
 #include "engine/core/transform.hpp"
 
 namespace engine {
@@ -38,8 +39,10 @@ public:
     // (see CheckedTemplates); without, every use is built whole, as a live tree must be.
     TreeBuilder(SceneTree& tree, std::string source, CheckedTemplates* checked = nullptr);
 
+    std::unique_ptr<GameObject> build(JsonView data);
     std::unique_ptr<GameObject> build(const nlohmann::json& data);
     // A scene's roots: references there start with a root's name.
+    std::vector<std::unique_ptr<GameObject>> buildScene(JsonView scene);
     std::vector<std::unique_ptr<GameObject>> buildScene(const nlohmann::json& scene);
     const std::vector<std::string>& errors() const { return errors_; }
 
@@ -49,22 +52,20 @@ public:
 
 private:
     friend std::vector<std::string> validateContent(SceneTree& tree);
-    std::unique_ptr<GameObject> buildObject(const nlohmann::json& data, int templateDepth);
+    std::unique_ptr<GameObject> buildObject(JsonView data, int templateDepth);
     // A template met at `templateDepth`: its tree for the user, and its problems.
     struct TemplateUse {
         std::unique_ptr<GameObject> root;
         std::vector<std::string> errors;
     };
-    TemplateUse useTemplate(const std::string& path, const nlohmann::json& data, int templateDepth);
+    TemplateUse useTemplate(std::string_view path, JsonView data, int templateDepth);
     std::unique_ptr<GameObject> standIn(const GameObject& original);
     // `path` below `from`, looking through stand-ins into the templates they stand for.
     GameObject* findBelow(const GameObject& from, std::string_view path) const;
     const GameObject* childNamed(const GameObject& parent, std::string_view name) const;
-    void applyObject(GameObject& object, const nlohmann::json::object_t& members,
-                     int templateDepth);
-    void applyComponent(GameObject& object, const nlohmann::json& data,
-                        std::vector<Component*>& inherited);
-    void applyRect(RectTransform& rect, const nlohmann::json& data);
+    void applyObject(GameObject& object, JsonView data, int templateDepth);
+    void applyComponent(GameObject& object, JsonView data, std::vector<Component*>& inherited);
+    void applyRect(RectTransform& rect, JsonView data);
     void resolveAll(const std::function<GameObject*(const std::string&)>& find);
     void resolveAll(GameObject& root);
 

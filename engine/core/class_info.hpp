@@ -16,13 +16,14 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/field_codec_fwd.hpp"
+#include "engine/core/json_document.hpp"
 
 namespace engine {
 
 // A field a component class declares once: loading, `dump` and tools all use it.
 struct FieldInfo {
     std::string name;
-    std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
+    std::function<void(Component&, JsonView, LoadContext&)> read;
     std::function<void(const Component&, nlohmann::json&)> writeTo;
     nlohmann::json write(const Component& component) const;  // the value `dump` shows
 };
@@ -137,14 +138,14 @@ public:
 
     template <class M, class Owner>
     requires std::is_base_of_v<Owner, T> ClassBuilder& field(std::string name, M Owner::*member) {
-        replace(info_.fields,
-                FieldInfo{std::move(name),
-                          [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-                              FieldCodec<M>::read(static_cast<T&>(c).*member, j, ctx);
-                          },
-                          [member](const Component& c, nlohmann::json& out) {
-                              FieldCodec<M>::write(static_cast<const T&>(c).*member, out);
-                          }});
+        replace(info_.fields, FieldInfo{std::move(name),
+                                        [member](Component& c, JsonView j, LoadContext& ctx) {
+                                            FieldCodec<M>::read(static_cast<T&>(c).*member, j, ctx);
+                                        },
+                                        [member](const Component& c, nlohmann::json& out) {
+                                            FieldCodec<M>::write(static_cast<const T&>(c).*member,
+                                                                 out);
+                                        }});
         return *this;
     }
 
@@ -174,18 +175,17 @@ public:
     requires std::is_base_of_v<Owner, T> ClassBuilder& property(std::string name,
                                                                 V (Owner::*get)() const,
                                                                 void (Owner::*set)(V)) {
-        replace(info_.fields,
-                FieldInfo{std::move(name),
-                          [get, set](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-                              T& self = static_cast<T&>(c);
-                              std::decay_t<V> value = (self.*get)();
-                              FieldCodec<std::decay_t<V>>::read(value, j, ctx);
-                              (self.*set)(value);
-                          },
-                          [get](const Component& c, nlohmann::json& out) {
-                              FieldCodec<std::decay_t<V>>::write((static_cast<const T&>(c).*get)(),
-                                                                 out);
-                          }});
+        replace(info_.fields, FieldInfo{std::move(name),
+                                        [get, set](Component& c, JsonView j, LoadContext& ctx) {
+                                            T& self = static_cast<T&>(c);
+                                            std::decay_t<V> value = (self.*get)();
+                                            FieldCodec<std::decay_t<V>>::read(value, j, ctx);
+                                            (self.*set)(value);
+                                        },
+                                        [get](const Component& c, nlohmann::json& out) {
+                                            FieldCodec<std::decay_t<V>>::write(
+                                                (static_cast<const T&>(c).*get)(), out);
+                                        }});
         return *this;
     }
 

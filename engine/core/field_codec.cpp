@@ -9,24 +9,6 @@ namespace engine {
 
 namespace field_json {
 
-bool isNumber(const nlohmann::json& j) {
-    return j.is_number();
-}
-
-std::optional<std::int64_t> wholeNumber(const nlohmann::json& j) {
-    if (!j.is_number_integer()) return std::nullopt;
-    return j.get<std::int64_t>();
-}
-
-std::optional<std::size_t> arraySize(const nlohmann::json& j) {
-    if (!j.is_array()) return std::nullopt;
-    return j.size();
-}
-
-const nlohmann::json& element(const nlohmann::json& list, std::size_t i) {
-    return list[i];
-}
-
 void makeList(nlohmann::json& out) {
     out = nlohmann::json::array();
 }
@@ -35,13 +17,13 @@ nlohmann::json& append(nlohmann::json& list) {
     return list.emplace_back();
 }
 
-std::optional<std::string> referencePath(const nlohmann::json& j, LoadContext& ctx) {
+std::optional<std::string> referencePath(JsonView j, LoadContext& ctx) {
     if (j.is_null()) return std::nullopt;
     if (!j.is_string()) {
         ctx.error("expected an object path");
         return std::nullopt;
     }
-    return j.get<std::string>();
+    return std::string(j.string());
 }
 
 void writeObjectPath(const GameObject* object, nlohmann::json& out) {
@@ -52,19 +34,19 @@ void writeObjectPath(const GameObject* object, nlohmann::json& out) {
 
 template <class V>
 requires std::is_arithmetic_v<V>
-void FieldCodec<V>::read(V& out, const nlohmann::json& j, LoadContext& ctx) {
+void FieldCodec<V>::read(V& out, JsonView j, LoadContext& ctx) {
     if constexpr (std::is_same_v<V, bool>) {
         if (!j.is_boolean()) return ctx.error("expected true or false");
-        out = j.get<bool>();
+        out = j.boolean();
     } else if constexpr (std::is_integral_v<V>) {
         if (!j.is_number_integer()) return ctx.error("expected a whole number");
-        bool fits = j.is_number_unsigned() ? std::in_range<V>(j.get<std::uint64_t>())
-                                           : std::in_range<V>(j.get<std::int64_t>());
+        bool fits = j.is_number_unsigned() ? std::in_range<V>(j.number<std::uint64_t>())
+                                           : std::in_range<V>(j.number<std::int64_t>());
         if (!fits) return ctx.error("out of range");
-        out = j.get<V>();
+        out = j.number<V>();
     } else {
         if (!j.is_number()) return ctx.error("expected a number");
-        double value = j.get<double>();
+        double value = j.number<double>();
         if (std::abs(value) > std::numeric_limits<V>::max()) return ctx.error("out of range");
         out = static_cast<V>(value);
     }
@@ -90,17 +72,16 @@ template struct FieldCodec<unsigned long long>;
 template struct FieldCodec<float>;
 template struct FieldCodec<double>;
 
-void FieldCodec<std::string>::read(std::string& out, const nlohmann::json& j, LoadContext& ctx) {
+void FieldCodec<std::string>::read(std::string& out, JsonView j, LoadContext& ctx) {
     if (!j.is_string()) return ctx.error("expected a text");
-    out = j.get<std::string>();
+    out = j.string();
 }
 
 void FieldCodec<std::string>::write(const std::string& v, nlohmann::json& out) {
     out = v;
 }
 
-void FieldCodec<Handle<GameObject>>::read(Handle<GameObject>& out, const nlohmann::json& j,
-                                          LoadContext& ctx) {
+void FieldCodec<Handle<GameObject>>::read(Handle<GameObject>& out, JsonView j, LoadContext& ctx) {
     if (std::optional<std::string> path = field_json::referencePath(j, ctx))
         ctx.resolveObject(*path, [&out](GameObject* o) { out = o; });
 }

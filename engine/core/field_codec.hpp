@@ -13,20 +13,17 @@
 #include "engine/core/field_codec_fwd.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/json_document.hpp"
 
 namespace engine {
 
 // What the codec templates below need of a JSON value, defined out of line so
 // that a source declaring fields parses only the JSON library's declarations.
 namespace field_json {
-bool isNumber(const nlohmann::json& j);
-std::optional<std::int64_t> wholeNumber(const nlohmann::json& j);  // none unless whole
-std::optional<std::size_t> arraySize(const nlohmann::json& j);     // none unless a list
-const nlohmann::json& element(const nlohmann::json& list, std::size_t i);
 void makeList(nlohmann::json& out);
 nlohmann::json& append(nlohmann::json& list);  // a new null element
 // An object reference's path; none for null, and an error unless a text.
-std::optional<std::string> referencePath(const nlohmann::json& j, LoadContext& ctx);
+std::optional<std::string> referencePath(JsonView j, LoadContext& ctx);
 void writeObjectPath(const GameObject* object, nlohmann::json& out);  // null for none
 }  // namespace field_json
 
@@ -34,7 +31,7 @@ void writeObjectPath(const GameObject* object, nlohmann::json& out);  // null fo
 template <class V>
 requires std::is_arithmetic_v<V>
 struct FieldCodec<V> {
-    static void read(V& out, const nlohmann::json& j, LoadContext& ctx);
+    static void read(V& out, JsonView j, LoadContext& ctx);
     static void write(const V& v, nlohmann::json& out);
 };
 
@@ -42,10 +39,9 @@ template <class V>
 requires std::is_enum_v<V>
 struct FieldCodec<V> {
     using Underlying = std::underlying_type_t<V>;
-    static void read(V& out, const nlohmann::json& j, LoadContext& ctx) {
-        std::optional<std::int64_t> value = field_json::wholeNumber(j);
-        if (!value) return ctx.error("expected a whole number");
-        out = static_cast<V>(static_cast<Underlying>(*value));
+    static void read(V& out, JsonView j, LoadContext& ctx) {
+        if (!j.is_number_integer()) return ctx.error("expected a whole number");
+        out = static_cast<V>(static_cast<Underlying>(j.number<std::int64_t>()));
     }
     static void write(const V& v, nlohmann::json& out) {
         FieldCodec<Underlying>::write(static_cast<Underlying>(v), out);
@@ -54,21 +50,20 @@ struct FieldCodec<V> {
 
 template <>
 struct FieldCodec<std::string> {
-    static void read(std::string& out, const nlohmann::json& j, LoadContext& ctx);
+    static void read(std::string& out, JsonView j, LoadContext& ctx);
     static void write(const std::string& v, nlohmann::json& out);
 };
 
 template <int N, class T, glm::qualifier Q>
 struct FieldCodec<glm::vec<N, T, Q>> {
     using V = glm::vec<N, T, Q>;
-    static void read(V& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (field_json::arraySize(j) != std::size_t(N))
+    static void read(V& out, JsonView j, LoadContext& ctx) {
+        if (!j.is_array() || j.size() != std::size_t(N))
             return ctx.error("expected " + std::to_string(N) + " numbers");
-        for (int i = 0; i < N; ++i) {
-            const nlohmann::json& e = field_json::element(j, i);
-            if (!field_json::isNumber(e))
-                return ctx.error("expected " + std::to_string(N) + " numbers");
-            FieldCodec<T>::read(out[i], e, ctx);
+        int i = 0;
+        for (JsonView e : j) {
+            if (!e.is_number()) return ctx.error("expected " + std::to_string(N) + " numbers");
+            FieldCodec<T>::read(out[i++], e, ctx);
         }
     }
     static void write(const V& v, nlohmann::json& out) {
@@ -79,14 +74,13 @@ struct FieldCodec<glm::vec<N, T, Q>> {
 
 template <class V>
 struct FieldCodec<std::vector<V>> {
-    static void read(std::vector<V>& out, const nlohmann::json& j, LoadContext& ctx) {
-        std::optional<std::size_t> size = field_json::arraySize(j);
-        if (!size) return ctx.error("expected a list");
+    static void read(std::vector<V>& out, JsonView j, LoadContext& ctx) {
+        if (!j.is_array()) return ctx.error("expected a list");
         // Elements may be filled in later (object references), so the storage
         // must not move once reading starts.
-        out.assign(*size, V{});
-        for (std::size_t i = 0; i < *size; ++i)
-            FieldCodec<V>::read(out[i], field_json::element(j, i), ctx);
+        out.assign(j.size(), V{});
+        std::size_t i = 0;
+        for (JsonView e : j) FieldCodec<V>::read(out[i++], e, ctx);
     }
     static void write(const std::vector<V>& v, nlohmann::json& out) {
         field_json::makeList(out);
@@ -97,7 +91,7 @@ struct FieldCodec<std::vector<V>> {
 // A reference to an object of the same tree, by its path from the tree's root.
 template <>
 struct FieldCodec<Handle<GameObject>> {
-    static void read(Handle<GameObject>& out, const nlohmann::json& j, LoadContext& ctx);
+    static void read(Handle<GameObject>& out, JsonView j, LoadContext& ctx);
     static void write(const Handle<GameObject>& v, nlohmann::json& out);
 };
 
@@ -105,7 +99,7 @@ struct FieldCodec<Handle<GameObject>> {
 template <class C>
 requires std::is_base_of_v<Component, C>
 struct FieldCodec<Handle<C>> {
-    static void read(Handle<C>& out, const nlohmann::json& j, LoadContext& ctx) {
+    static void read(Handle<C>& out, JsonView j, LoadContext& ctx) {
         std::optional<std::string> path = field_json::referencePath(j, ctx);
         if (!path) return;
         ctx.resolveObject(*path, [&out, &ctx, name = *path](GameObject* o) {

@@ -6,6 +6,7 @@
 namespace engine {
 
 class GameObject;
+class JsonView;
 class Resources;
 std::string objectPath(const GameObject* object);
 

@@ -35,8 +35,8 @@ std::optional<Shape> shapeNamed(std::string_view name) {
     return std::nullopt;
 }
 
-void FieldCodec<Shape>::read(Shape& out, const nlohmann::json& j, LoadContext& ctx) {
-    std::optional<Shape> shape = j.is_string() ? shapeNamed(j.get<std::string>()) : std::nullopt;
+void FieldCodec<Shape>::read(Shape& out, JsonView j, LoadContext& ctx) {
+    std::optional<Shape> shape = j.is_string() ? shapeNamed(j.string()) : std::nullopt;
     if (!shape) return ctx.error("expected a shape: box, sphere, cylinder, capsule or plane");
     out = *shape;
 }

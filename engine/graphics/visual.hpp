@@ -22,7 +22,7 @@ std::optional<Shape> shapeNamed(std::string_view name);
 
 template <>
 struct FieldCodec<Shape> {
-    static void read(Shape& out, const nlohmann::json& j, LoadContext& ctx);
+    static void read(Shape& out, JsonView j, LoadContext& ctx);
     static void write(Shape v, nlohmann::json& out);
 };
 

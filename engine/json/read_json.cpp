@@ -171,6 +171,83 @@ std::optional<json> readFast(simdjson::dom::parser& parser, std::string_view tex
     return value;
 }
 
+// As convert, into a document: an object's members sorted by key, the last of repeated keys
+// kept, as nlohmann's map holds them. `members` is scratch shared by every level.
+using Member = std::pair<std::string_view, simdjson::dom::element>;
+bool append(simdjson::dom::element element, int depthLeft, JsonDocument& out,
+            std::vector<Member>& members) {
+    using Type = simdjson::dom::element_type;
+    JsonNode node;
+    switch (element.type()) {
+        case Type::ARRAY: {
+            if (depthLeft == 0) return false;
+            node.type = JsonNode::Type::Array;
+            const std::size_t at = out.add(node);
+            std::size_t size = 0;
+            const simdjson::dom::array items = element.get_array().value_unsafe();
+            for (simdjson::dom::element item : items) {
+                if (!append(item, depthLeft - 1, out, members)) return false;
+                ++size;
+            }
+            out.close(at, size);
+            return true;
+        }
+        case Type::OBJECT: {
+            if (depthLeft == 0) return false;
+            node.type = JsonNode::Type::Object;
+            const std::size_t at = out.add(node);
+            const std::size_t begin = members.size();
+            const simdjson::dom::object object = element.get_object().value_unsafe();
+            for (const auto [key, member] : object) members.emplace_back(key, member);
+            // An insertion sort, stable: an object has a handful of members, often in order.
+            for (std::size_t i = begin + 1; i < members.size(); ++i)
+                for (std::size_t j = i; j > begin && members[j].first < members[j - 1].first; --j)
+                    std::swap(members[j], members[j - 1]);
+            std::size_t size = 0;
+            for (std::size_t i = begin; i < members.size(); ++i) {
+                if (i + 1 < members.size() && members[i + 1].first == members[i].first) continue;
+                const Member member = members[i];  // the scratch grows below
+                out.addText(member.first);
+                if (!append(member.second, depthLeft - 1, out, members)) return false;
+                ++size;
+            }
+            members.resize(begin);
+            out.close(at, size);
+            return true;
+        }
+        case Type::INT64: {
+            const std::int64_t n = element.get_int64().value_unsafe();
+            if (n < 0) {
+                node.type = JsonNode::Type::Integer;
+                node.integer = n;
+            } else {
+                node.type = JsonNode::Type::Unsigned;
+                node.unsignedInteger = static_cast<std::uint64_t>(n);
+            }
+            break;
+        }
+        case Type::UINT64:
+            node.type = JsonNode::Type::Unsigned;
+            node.unsignedInteger = element.get_uint64().value_unsafe();
+            break;
+        case Type::DOUBLE:
+            node.type = JsonNode::Type::Float;
+            node.number = element.get_double().value_unsafe();
+            break;
+        case Type::STRING:
+            out.addText(element.get_string().value_unsafe());
+            return true;
+        case Type::BOOL:
+            node.type = JsonNode::Type::Boolean;
+            node.boolean = element.get_bool().value_unsafe();
+            break;
+        case Type::NULL_VALUE:
+            break;
+    }
+    out.add(node);
+    return true;
+}
+
 JsonReadResult failure(std::string_view text, const TextError& error) {
     return {std::nullopt, "parse error at " + positionOf(text, error.offset) + ": " + error.cause};
 }
@@ -199,6 +276,26 @@ JsonReadResult JsonReader::read(std::string_view text, const JsonLimits& limits)
     ErrorFinder finder;
     json::sax_parse(text, &finder);
     return failure(text, finder.error.value_or(TextError{0, "rejected by the parser"}));
+}
+
+JsonDocumentResult JsonReader::readDocument(std::string_view text, const JsonLimits& limits) {
+    simdjson::dom::element root;
+    if (text.size() <= limits.maxBytes &&
+        parser_->parse(text.data(), text.size()).get(root) == simdjson::SUCCESS) {
+        JsonDocument document;
+        document.clear();
+        // About a node for every 8 bytes of content, and less text than it has.
+        document.reserve(text.size() / 8 + 1, text.size() / 2);
+        std::vector<Member> members;
+        if (append(root, limits.maxDepth, document, members)) {
+            document.shrinkToFit();
+            return {std::move(document), {}};
+        }
+    }
+    // What the fast reader refuses, the careful way reads or tells about.
+    auto read = this->read(text, limits);
+    if (!read) return {std::nullopt, std::move(read.error)};
+    return {JsonDocument::from(*read.value), {}};
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_document.hpp"
+
 namespace simdjson::dom {
 class parser;
 }
@@ -27,6 +29,12 @@ struct JsonReadResult {
     explicit operator bool() const { return value.has_value(); }
 };
 
+struct JsonDocumentResult {
+    std::optional<JsonDocument> document;  // set on success
+    std::string error;                     // as JsonReadResult's
+    explicit operator bool() const { return document.has_value(); }
+};
+
 // The one entry point for outside JSON: strict RFC 8259 (no comments, no trailing
 // text, strings must be valid UTF-8). Never throws on bad input.
 JsonReadResult readJson(std::string_view text, const JsonLimits& limits = {});
@@ -41,6 +49,9 @@ public:
     JsonReader& operator=(const JsonReader&) = delete;
 
     JsonReadResult read(std::string_view text, const JsonLimits& limits = {});
+    // The same value, taking the same texts and telling the same errors, as a read-only
+    // document: far fewer allocations than nlohmann's tree, for content read in bulk.
+    JsonDocumentResult readDocument(std::string_view text, const JsonLimits& limits = {});
 
 private:
     std::unique_ptr<simdjson::dom::parser> parser_;

@@ -42,25 +42,25 @@ struct TemplateRef {
 
 template <>
 struct FieldCodec<const Sprite*> {
-    static void read(const Sprite*& out, const nlohmann::json& j, LoadContext& ctx);
+    static void read(const Sprite*& out, JsonView j, LoadContext& ctx);
     static void write(const Sprite* v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<const AudioClip*> {
-    static void read(const AudioClip*& out, const nlohmann::json& j, LoadContext& ctx);
+    static void read(const AudioClip*& out, JsonView j, LoadContext& ctx);
     static void write(const AudioClip* v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<const TextAsset*> {
-    static void read(const TextAsset*& out, const nlohmann::json& j, LoadContext& ctx);
+    static void read(const TextAsset*& out, JsonView j, LoadContext& ctx);
     static void write(const TextAsset* v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<TemplateRef> {
-    static void read(TemplateRef& out, const nlohmann::json& j, LoadContext& ctx);
+    static void read(TemplateRef& out, JsonView j, LoadContext& ctx);
     static void write(const TemplateRef& v, nlohmann::json& out);
 };
 

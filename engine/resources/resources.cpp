@@ -76,27 +76,27 @@ std::optional<double> wavLength(const fs::path& file) {
 
 class Resources::Document {
 public:
-    explicit Document(nlohmann::json data)
-        : data_(std::make_unique<const nlohmann::json>(std::move(data))) {
+    explicit Document(const nlohmann::json& data)
+        : data_(std::make_unique<const JsonDocument>(JsonDocument::from(data))) {
         std::call_once(parsed_, [] {});
     }
     Document(std::string file, std::string text) : file_(std::move(file)), text_(std::move(text)) {}
 
     // Null when the file is malformed.
-    const nlohmann::json* data(JsonReader* reader = nullptr) const {
+    const JsonDocument* data(JsonReader* reader = nullptr) const {
         std::call_once(parsed_, [&] {
-            auto parsed = reader ? reader->read(text_) : readJson(text_);
+            std::optional<JsonReader> own;
+            auto parsed = (reader ? *reader : own.emplace()).readDocument(text_);
             std::string().swap(text_);  // the text is not needed once parsed
             if (!parsed) {
                 error_ = file_ + ": " + parsed.error;
                 return;
             }
             // A generated file says so in a member of its own, which is not content.
-            nlohmann::json& data = *parsed.value;
-            if (auto it = data.find("generated");
-                data.is_object() && it != data.end() && it->is_string())
-                data.erase(it);
-            data_ = std::make_unique<const nlohmann::json>(std::move(data));
+            JsonDocument& data = *parsed.document;
+            if (auto generated = data.root().find("generated"); generated && generated->is_string())
+                data.eraseRootMember("generated");
+            data_ = std::make_unique<const JsonDocument>(std::move(data));
         });
         return data_.get();
     }
@@ -106,7 +106,7 @@ private:
     mutable std::once_flag parsed_;
     std::string file_;
     mutable std::string text_;
-    mutable std::unique_ptr<const nlohmann::json> data_;
+    mutable std::unique_ptr<const JsonDocument> data_;
     mutable std::string error_;
 };
 
@@ -218,10 +218,10 @@ Resources::Resources() = default;
 Resources::~Resources() = default;
 
 void Resources::addScene(std::string name, nlohmann::json data) {
-    scenes_[std::move(name)] = std::make_unique<Document>(std::move(data));
+    scenes_[std::move(name)] = std::make_unique<Document>(data);
 }
 void Resources::addTemplate(std::string path, nlohmann::json data) {
-    templates_[std::move(path)] = std::make_unique<Document>(std::move(data));
+    templates_[std::move(path)] = std::make_unique<Document>(data);
 }
 void Resources::addSprite(Sprite sprite) {
     sprites_[sprite.path] = std::move(sprite);
@@ -239,11 +239,11 @@ int Resources::buildIndex(std::string_view scene) const {
     return -1;
 }
 
-const nlohmann::json* Resources::scene(std::string_view name) const {
+const JsonDocument* Resources::scene(std::string_view name) const {
     auto document = lookup(scenes_, name);
     return document ? (*document)->data() : nullptr;
 }
-const nlohmann::json* Resources::templateData(std::string_view path) const {
+const JsonDocument* Resources::templateData(std::string_view path) const {
     auto document = lookup(templates_, path);
     return document ? (*document)->data() : nullptr;
 }
@@ -271,41 +271,36 @@ std::vector<std::string> Resources::sceneNames() const {
 
 namespace {
 template <class T, class Find>
-void readResource(const T*& out, const nlohmann::json& j, LoadContext& ctx, Find find,
-                  const char* what) {
+void readResource(const T*& out, JsonView j, LoadContext& ctx, Find find, const char* what) {
     if (j.is_null()) {
         out = nullptr;
         return;
     }
     if (!j.is_string()) return ctx.error(std::string("expected the path of a ") + what);
-    out = find(ctx.resources(), j.get<std::string>());
-    if (!out) ctx.error(std::string("no ") + what + " \"" + j.get<std::string>() + "\"");
+    out = find(ctx.resources(), j.string());
+    if (!out) ctx.error(std::string("no ") + what + " \"" + std::string(j.string()) + "\"");
 }
 }  // namespace
 
-void FieldCodec<const Sprite*>::read(const Sprite*& out, const nlohmann::json& j,
-                                     LoadContext& ctx) {
+void FieldCodec<const Sprite*>::read(const Sprite*& out, JsonView j, LoadContext& ctx) {
     readResource(
-        out, j, ctx, [](const Resources& r, const std::string& p) { return r.sprite(p); },
-        "sprite");
+        out, j, ctx, [](const Resources& r, std::string_view p) { return r.sprite(p); }, "sprite");
 }
 
-void FieldCodec<const AudioClip*>::read(const AudioClip*& out, const nlohmann::json& j,
-                                        LoadContext& ctx) {
+void FieldCodec<const AudioClip*>::read(const AudioClip*& out, JsonView j, LoadContext& ctx) {
     readResource(
-        out, j, ctx, [](const Resources& r, const std::string& p) { return r.clip(p); }, "sound");
+        out, j, ctx, [](const Resources& r, std::string_view p) { return r.clip(p); }, "sound");
 }
 
-void FieldCodec<const TextAsset*>::read(const TextAsset*& out, const nlohmann::json& j,
-                                        LoadContext& ctx) {
+void FieldCodec<const TextAsset*>::read(const TextAsset*& out, JsonView j, LoadContext& ctx) {
     readResource(
-        out, j, ctx, [](const Resources& r, const std::string& p) { return r.text(p); }, "text");
+        out, j, ctx, [](const Resources& r, std::string_view p) { return r.text(p); }, "text");
 }
 
-void FieldCodec<TemplateRef>::read(TemplateRef& out, const nlohmann::json& j, LoadContext& ctx) {
+void FieldCodec<TemplateRef>::read(TemplateRef& out, JsonView j, LoadContext& ctx) {
     if (j.is_null()) return;
     if (!j.is_string()) return ctx.error("expected the path of a template");
-    out.path = j.get<std::string>();
+    out.path = j.string();
     if (!ctx.resources().templateData(out.path)) ctx.error("no template \"" + out.path + "\"");
 }
 

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/json_document.hpp"
 #include "engine/resources/assets.hpp"
 
 namespace engine {
@@ -50,8 +51,8 @@ public:
     const std::filesystem::path& root() const { return root_; }
     const std::vector<std::string>& buildList() const { return buildList_; }
     int buildIndex(std::string_view scene) const;  // -1 when not in the build list
-    const nlohmann::json* scene(std::string_view name) const;
-    const nlohmann::json* templateData(std::string_view path) const;
+    const JsonDocument* scene(std::string_view name) const;
+    const JsonDocument* templateData(std::string_view path) const;
     const Sprite* sprite(std::string_view path) const;
     const AudioClip* clip(std::string_view path) const;
     const TextAsset* text(std::string_view path) const;

@@ -21,23 +21,22 @@ void ClickList::invoke() const {
     for (const auto& listener : listeners) listener();
 }
 
-void FieldCodec<ClickEntry>::read(ClickEntry& out, const nlohmann::json& j, LoadContext& ctx) {
+void FieldCodec<ClickEntry>::read(ClickEntry& out, JsonView j, LoadContext& ctx) {
     if (!j.is_object()) return ctx.error("expected {\"target\", \"method\", \"argument\"}");
-    for (const auto& [key, value] : j.items())
+    for (const auto& [key, value] : j.members())
         if (key != "target" && key != "method" && key != "argument")
-            ctx.error("unknown key \"" + key + "\" in a click entry");
+            ctx.error("unknown key \"" + std::string(key) + "\" in a click entry");
     auto method = j.find("method");
-    if (method == j.end() || !method->is_string() || method->get<std::string>().empty())
+    if (!method || !method->is_string() || method->string().empty())
         return ctx.error("a click entry needs a \"method\"");
-    out.method = method->get<std::string>();
-    if (auto argument = j.find("argument"); argument != j.end()) {
+    out.method = method->string();
+    if (auto argument = j.find("argument")) {
         std::string text;
         FieldCodec<std::string>::read(text, *argument, ctx);
         out.argument = std::move(text);
     }
     auto target = j.find("target");
-    if (target == j.end() || !target->is_string())
-        return ctx.error("a click entry needs a \"target\"");
+    if (!target || !target->is_string()) return ctx.error("a click entry needs a \"target\"");
     FieldCodec<Handle<GameObject>>::read(out.target, *target, ctx);
 }
 
@@ -48,7 +47,7 @@ void FieldCodec<ClickEntry>::write(const ClickEntry& v, nlohmann::json& out) {
     if (v.argument) out["argument"] = *v.argument;
 }
 
-void FieldCodec<ClickList>::read(ClickList& out, const nlohmann::json& j, LoadContext& ctx) {
+void FieldCodec<ClickList>::read(ClickList& out, JsonView j, LoadContext& ctx) {
     FieldCodec<std::vector<ClickEntry>>::read(out.entries, j, ctx);
 }
 

@@ -44,14 +44,14 @@ private:
 // argument may be left out.
 template <>
 struct FieldCodec<ClickEntry> {
-    static void read(ClickEntry& out, const nlohmann::json& j, LoadContext& ctx);
+    static void read(ClickEntry& out, JsonView j, LoadContext& ctx);
     static void write(const ClickEntry& v, nlohmann::json& out);
 };
 
 // A list of entries; listeners added in code are not content.
 template <>
 struct FieldCodec<ClickList> {
-    static void read(ClickList& out, const nlohmann::json& j, LoadContext& ctx);
+    static void read(ClickList& out, JsonView j, LoadContext& ctx);
     static void write(const ClickList& v, nlohmann::json& out);
 };
 

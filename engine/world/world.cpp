@@ -89,7 +89,7 @@ void World::deliverHostCalls() {
     }
 }
 
-std::unique_ptr<GameObject> World::build(const nlohmann::json& data, std::string_view source) {
+std::unique_ptr<GameObject> World::build(JsonView data, std::string_view source) {
     TreeBuilder builder(*this, std::string(source));
     auto object = builder.build(data);
     for (const auto& e : builder.errors()) log_.error(e);
@@ -97,17 +97,20 @@ std::unique_ptr<GameObject> World::build(const nlohmann::json& data, std::string
 }
 
 GameObject* World::instantiate(std::string_view templatePath, GameObject* parent) {
-    const nlohmann::json* data = resources_->templateData(templatePath);
+    const JsonDocument* data = resources_->templateData(templatePath);
     if (!data) {
         log_.error("no template \"" + std::string(templatePath) + "\"");
         return nullptr;
     }
-    return instantiateData(*data, parent, templatePath);
+    return adoptBuilt(build(data->root(), templatePath), parent);
 }
 
 GameObject* World::instantiateData(const nlohmann::json& data, GameObject* parent,
                                    std::string_view source) {
-    auto object = build(data, source);
+    return adoptBuilt(build(JsonDocument::from(data).root(), source), parent);
+}
+
+GameObject* World::adoptBuilt(std::unique_ptr<GameObject> object, GameObject* parent) {
     if (!object) return nullptr;
     GameObject* raw = object.get();
     Handle<GameObject> alive(raw);
@@ -174,7 +177,7 @@ void World::applySceneLoad() {
     int index = *pendingScene_;
     pendingScene_.reset();
     const std::string& name = resources_->buildList()[std::size_t(index)];
-    const nlohmann::json* data = resources_->scene(name);
+    const JsonDocument* data = resources_->scene(name);
     if (!data) {
         log_.error("Scene \"" + name + "\" has no data");
         return;
@@ -183,7 +186,7 @@ void World::applySceneLoad() {
     // The old scene goes first, with its hooks, then the new one comes alive.
     replaceActiveScene(std::make_unique<Scene>(name, index));
     TreeBuilder builder(*this, "scenes/" + name);
-    auto roots = builder.buildScene(*data);
+    auto roots = builder.buildScene(data->root());
     for (const auto& e : builder.errors()) log_.error(e);
     addSceneRoots(std::move(roots));
     sceneLoaded.emit(activeScene());

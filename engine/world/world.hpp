@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/json_document.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/signal.hpp"
 #include "engine/host/host.hpp"
@@ -89,7 +90,8 @@ private:
     void applySceneLoad();
     void dropWorkOf(Scene& scene);
     void deliverHostCalls();
-    std::unique_ptr<GameObject> build(const nlohmann::json& data, std::string_view source);
+    std::unique_ptr<GameObject> build(JsonView data, std::string_view source);
+    GameObject* adoptBuilt(std::unique_ptr<GameObject> object, GameObject* parent);
 
     Time time_;
     WallClock clock_;

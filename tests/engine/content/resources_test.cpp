@@ -82,7 +82,7 @@ TEST(Resources, ParsedWhenUsedAScenesFaultsAreToldByParseAll) {
     auto r = Resources::loadFolder(folder.root, errors, Resources::Parsing::WhenUsed);
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
     ASSERT_NE(r->scene("Gate"), nullptr);
-    EXPECT_EQ(*r->scene("Gate"), nlohmann::json::parse(R"({"objects": []})"));
+    EXPECT_EQ(r->scene("Gate")->root().toJson(), nlohmann::json::parse(R"({"objects": []})"));
     EXPECT_EQ(r->scene("Broken"), nullptr);
     const auto problems = r->parseAll();
     ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);

@@ -197,12 +197,12 @@ std::vector<std::string> everyUseBuiltWhole(support::WorldView world) {
     const Resources& resources = world.resources();
     for (const auto& name : resources.sceneNames()) {
         TreeBuilder builder(world, "scenes/" + name);
-        builder.buildScene(*resources.scene(name));
+        builder.buildScene(resources.scene(name)->root());
         errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
     }
     for (const auto& path : resources.templatePaths()) {
         TreeBuilder builder(world, path);
-        builder.build(*resources.templateData(path));
+        builder.build(resources.templateData(path)->root());
         errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
     }
     return errors;
