@@ -25,6 +25,17 @@ std::string readFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The document reader takes and refuses what readJson does, with the same value or error.
+void expectTheDocumentAgrees(std::string_view text, const JsonLimits& limits = {}) {
+    const auto tree = readJson(text, limits);
+    const auto document = JsonReader().readDocument(text, limits);
+    ASSERT_EQ(static_cast<bool>(document), static_cast<bool>(tree)) << document.error;
+    if (tree)
+        EXPECT_EQ(document.document->root().toJson().dump(), tree.value->dump());
+    else
+        EXPECT_EQ(document.error, tree.error);
+}
+
 TEST(ReadJson, JsonTestSuiteParsingCases) {
     // The repository sits beside the shared corpora: <top>/main and <top>/shared.
     const auto repository = std::filesystem::path(__FILE__).parent_path() / "../../..";
@@ -51,6 +62,7 @@ TEST(ReadJson, JsonTestSuiteParsingCases) {
         // Every case, those left to the reader included: what nlohmann's parser makes of it,
         // but for the limits it does not know (nesting) or reads past (a NUL ends its text).
         const auto reference = nlohmann::json::parse(readFile(entry.path()), nullptr, false);
+        expectTheDocumentAgrees(readFile(entry.path()));
         if (result) {
             EXPECT_EQ(result.value->dump(), reference.dump());
         } else if (result.error.find("deeper than") == std::string::npos &&
@@ -73,6 +85,8 @@ TEST(ReadJson, KeepsParsedValue) {
     };
     const Case cases[] = {
         {R"({"b": 1, "a": 2, "b": 3})", R"({"a":2,"b":3})"},
+        {R"({"b": {"y": [], "x": 1, "y": {"q": 1, "p": 2}}, "ab": 0, "a": [{"d": 1, "c": 2}]})",
+         R"({"a":[{"c":2,"d":1}],"ab":0,"b":{"x":1,"y":{"p":2,"q":1}}})"},
         {"[1, -1, 1.0, 18446744073709551615, 18446744073709551616, 1e-400]",
          "[1,-1,1.0,18446744073709551615,1.8446744073709552e+19,0.0]"},
         {"\xEF\xBB\xBF[\"byte-order mark\"]", R"(["byte-order mark"])"},
@@ -84,6 +98,7 @@ TEST(ReadJson, KeepsParsedValue) {
         ASSERT_TRUE(read) << read.error;
         EXPECT_EQ(read.value->dump(), c.printed);
         EXPECT_EQ(read.value->dump(), nlohmann::json::parse(c.text).dump());
+        expectTheDocumentAgrees(c.text);
     }
 }
 
@@ -110,6 +125,7 @@ TEST(ReadJson, DepthCap) {
         SCOPED_TRACE(c.text.substr(0, 40) + " at depth cap " + std::to_string(c.maxDepth));
         const auto result = readJson(c.text, {.maxDepth = c.maxDepth});
         EXPECT_EQ(static_cast<bool>(result), c.accepted) << result.error;
+        expectTheDocumentAgrees(c.text, {.maxDepth = c.maxDepth});
     }
 }
 
@@ -120,6 +136,7 @@ TEST(ReadJson, VeryDeepInputIsRejectedBeforeBuilding) {
         ASSERT_FALSE(result);
         EXPECT_EQ(result.error.find("parse error at line 1, column "), 0u) << result.error;
         EXPECT_NE(result.error.find("deeper than 64"), std::string::npos) << result.error;
+        expectTheDocumentAgrees(text);
     }
 }
 
@@ -129,6 +146,7 @@ TEST(ReadJson, SizeCap) {
     const auto result = readJson(text, {.maxBytes = text.size() - 1});
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error, "text is 14 bytes, over the limit of 13");
+    expectTheDocumentAgrees(text, {.maxBytes = text.size() - 1});
 }
 
 TEST(ReadJson, ErrorsNamePositionAndCause) {
