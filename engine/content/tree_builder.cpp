@@ -257,11 +257,11 @@ void TreeBuilder::applyComponent(GameObject& object, JsonView data,
         error("a component needs a \"type\"");
         return;
     }
-    const std::string type(typeName->string());
+    const std::string_view type = typeName->string();
     const ClassInfo* info = ComponentRegistry::instance().find(type);
     if (!info || !info->create) {
-        error(info ? "component \"" + type + "\" cannot be created"
-                   : "unknown component \"" + type + "\"");
+        error(info ? "component \"" + std::string(type) + "\" cannot be created"
+                   : "unknown component \"" + std::string(type) + "\"");
         return;
     }
     Component* component = nullptr;
