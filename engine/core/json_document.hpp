@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -35,6 +36,10 @@ struct JsonNode {
     };
     JsonNode() : integer(0) {}
 };
+
+struct JsonMember;
+template <bool OfMembers>
+class JsonIterator;
 
 // A value inside a JsonDocument, read as the content reader reads JSON: an object's members
 // come in the order of their keys (bytes compared), each key once. Cheap to copy; valid as
@@ -73,30 +78,9 @@ public:
     std::size_t size() const { return is_array() || is_object() ? node_->size : 0; }
 
     // A list's elements in order.
-    class Iterator {
-    public:
-        using value_type = JsonView;
-        using difference_type = std::ptrdiff_t;
-        Iterator() = default;
-        Iterator(const JsonNode* node, const char* text) : node_(node), text_(text) {}
-        JsonView operator*() const { return {node_, text_}; }
-        Iterator& operator++() {
-            node_ = next(node_);
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator old = *this;
-            ++*this;
-            return old;
-        }
-        bool operator==(const Iterator& other) const { return node_ == other.node_; }
-
-    private:
-        const JsonNode* node_ = nullptr;
-        const char* text_ = nullptr;
-    };
-    Iterator begin() const { return {node_ + 1, text_}; }
-    Iterator end() const { return {is_array() ? last() : node_ + 1, text_}; }
+    using Iterator = JsonIterator<false>;
+    Iterator begin() const;
+    Iterator end() const;
     JsonView operator[](std::size_t i) const;  // of a list; counts from its start
 
     class Members;
@@ -108,6 +92,8 @@ public:
     nlohmann::json toJson() const;
 
 private:
+    template <bool>
+    friend class JsonIterator;
     static const JsonNode* next(const JsonNode* node);
     const JsonNode* last() const;
     const JsonNode* node_;
@@ -119,36 +105,49 @@ struct JsonMember {
     JsonView value;
 };
 
-// An object's members, each a key's node followed by its value's.
+// Walks a list's elements, or an object's members (a key's node, then its value's).
+template <bool OfMembers>
+class JsonIterator {
+public:
+    using value_type = std::conditional_t<OfMembers, JsonMember, JsonView>;
+    using difference_type = std::ptrdiff_t;
+    JsonIterator() = default;
+    JsonIterator(const JsonNode* node, const char* text) : node_(node), text_(text) {}
+    value_type operator*() const {
+        if constexpr (OfMembers)
+            return {JsonView(node_, text_).string(), JsonView(node_ + 1, text_)};
+        else
+            return JsonView(node_, text_);
+    }
+    JsonIterator& operator++() {
+        node_ = JsonView::next(OfMembers ? node_ + 1 : node_);
+        return *this;
+    }
+    JsonIterator operator++(int) {
+        JsonIterator old = *this;
+        ++*this;
+        return old;
+    }
+    bool operator==(const JsonIterator& other) const { return node_ == other.node_; }
+
+private:
+    const JsonNode* node_ = nullptr;
+    const char* text_ = nullptr;
+};
+
+inline JsonView::Iterator JsonView::begin() const {
+    return {node_ + 1, text_};
+}
+
+inline JsonView::Iterator JsonView::end() const {
+    return {is_array() ? last() : node_ + 1, text_};
+}
+
 class JsonView::Members {
 public:
-    class Iterator {
-    public:
-        using value_type = JsonMember;
-        using difference_type = std::ptrdiff_t;
-        Iterator() = default;
-        Iterator(const JsonNode* key, const char* text) : key_(key), text_(text) {}
-        JsonMember operator*() const {
-            return {JsonView(key_, text_).string(), JsonView(key_ + 1, text_)};
-        }
-        Iterator& operator++() {
-            key_ = next(key_ + 1);
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator old = *this;
-            ++*this;
-            return old;
-        }
-        bool operator==(const Iterator& other) const { return key_ == other.key_; }
-
-    private:
-        const JsonNode* key_ = nullptr;
-        const char* text_ = nullptr;
-    };
     explicit Members(JsonView object) : object_(object) {}
-    Iterator begin() const { return {object_.node_ + 1, object_.text_}; }
-    Iterator end() const {
+    JsonIterator<true> begin() const { return {object_.node_ + 1, object_.text_}; }
+    JsonIterator<true> end() const {
         return {object_.is_object() ? object_.last() : object_.node_ + 1, object_.text_};
     }
 
