@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kCount = "checkDayCount";
 constexpr const char* kFirstDay = "checkDay";
 constexpr const char* kRecord = "CheckInRecord";
-constexpr int kLaterMarker = 3, kTodayMarker = 4, kSignedMarker = 5;
+constexpr int kLaterMarker = 3, kSignedMarker = 5;  // the sign-today marker is 4, between them
 
 // The first day is kept as its date alone, "YYYY-MM-DD".
 std::string shortDate(const engine::LocalDateTime& t) {
