@@ -55,6 +55,16 @@ float distanceToBox(const glm::mat4& model, glm::vec3 eye) {
     return glm::distance(nearest, eye);
 }
 
+// Whether the unit shape's box, as placed, is under a tenth as high as it is wide. Of
+// what the eye sees, such a shape is mostly covered by what stands on it, though its
+// nearest point is close by: drawn after what stands, most of it fails the depth test
+// and is never shaded.
+bool liesFlat(const glm::mat4& model) {
+    glm::vec3 extent = glm::abs(glm::vec3(model[0])) + glm::abs(glm::vec3(model[1])) +
+                       glm::abs(glm::vec3(model[2]));
+    return extent.y < 0.1f * glm::max(extent.x, extent.z);
+}
+
 // Instances of one shape and winding that follow each other share a run.
 void appendRuns(const std::vector<PlacedShape>& placed, std::vector<ShapeInstance>& instances,
                 std::vector<ShapeRun>& runs) {
@@ -85,16 +95,19 @@ void ShapeBatch::collect(const std::vector<engine::Visual*>& visuals,
         bool solid = visual->color.a >= 1.f;
         float order = solid ? distanceToBox(model, eye) : (viewProjection * model[3]).w;
         PlacedShape placed{
+            solid && liesFlat(model),
             order,
             visual->shape,
             mirrored,
             {model, normalMatrixOf(linear, mirrored), visual->color, visual->glow ? 1.f : 0.f}};
         (solid ? opaque_ : translucent_).push_back(placed);
     }
-    // Opaque shapes by shape, each nearest first; translucent ones by the depth
-    // of their centres, farthest first, for blending.
+    // Opaque shapes standing, then lying, each by shape and nearest first; translucent
+    // ones by the depth of their centres, farthest first, for blending. Shapes that lie
+    // in one plane keep their order among themselves: the first drawn is the one seen.
     std::sort(opaque_.begin(), opaque_.end(), [](const PlacedShape& a, const PlacedShape& b) {
-        return std::tie(a.shape, a.mirrored, a.order) < std::tie(b.shape, b.mirrored, b.order);
+        return std::tie(a.lying, a.shape, a.mirrored, a.order) <
+               std::tie(b.lying, b.shape, b.mirrored, b.order);
     });
     std::stable_sort(translucent_.begin(), translucent_.end(),
                      [](const PlacedShape& a, const PlacedShape& b) { return a.order > b.order; });

@@ -28,15 +28,16 @@ struct ShapeRun {
 
 // A shape met this frame, with its place in the drawing order.
 struct PlacedShape {
+    bool lying;   // opaque: much lower than wide, like the ground and what lies on it
     float order;  // opaque: its distance from the eye; translucent: its depth
     engine::Shape shape;
     bool mirrored;
     ShapeInstance instance;
 };
 
-// One frame's shapes in view, in drawing order: the opaque ones grouped by
-// shape, each group nearest first, then the translucent ones from the
-// farthest to the nearest.
+// One frame's shapes in view, in drawing order: the opaque ones that stand, then
+// those that lie flat, each grouped by shape and nearest first; then the
+// translucent ones from the farthest to the nearest.
 struct ShapeBatch {
     std::vector<ShapeInstance> instances;
     std::vector<ShapeRun> opaque;

@@ -13,7 +13,8 @@ namespace {
 
 // No OpenGL here: which shapes a camera at the origin looking along +Z gets,
 // and in which order. Each shape's red channel names it. Opaque ones come by
-// the nearest point of their boxes, translucent ones by their centres.
+// the nearest point of their boxes, those lying flat after those standing, and
+// translucent ones by their centres.
 TEST(ShapeBatch, KeepsWhatIsInViewOpaqueNearFirstThenTranslucentFarFirst) {
     engine::registerGraphicsComponents();
     support::TestWorld world;
@@ -31,9 +32,12 @@ TEST(ShapeBatch, KeepsWhatIsInViewOpaqueNearFirstThenTranslucentFarFirst) {
     make(0.2f, {0, 0, 5});
     make(0.3f, {0, 0, 7}, "sphere");
     make(0.4f, {0, 0, -5}, "box", 1, glm::vec3(20));  // round the eye: its centre is behind
-    // A slab on the ground below: nearer than the ground, though their centres are as far.
+    // A slab on the ground below: nearer than the ground, though their centres are as far,
+    // and both drawn after what stands, which hides much of them.
     make(0.05f, {0, -3, 50}, "box", 1, {100, 2, 100});
     make(0.15f, {0, -1.9f, 50}, "box", 1, {80, 0.2f, 100});
+    // As thin, but upright: it stands.
+    make(0.25f, {0, 0, 30}, "box", 1, {10, 10, 0.2f});
     make(0.5f, {0, 0, 3}, "box", 0.5f);
     make(0.6f, {0, 0, 8}, "sphere", 0.5f);
     make(0.7f, {0, 0, 9}, "sphere", 0.5f);
@@ -54,8 +58,8 @@ TEST(ShapeBatch, KeepsWhatIsInViewOpaqueNearFirstThenTranslucentFarFirst) {
         std::vector<float> order;
         for (const auto& instance : batch.instances)
             order.push_back(std::round(instance.color.r * 100) / 100);
-        EXPECT_EQ(order, (std::vector<float>{0.4f, 0.15f, 0.05f, 0.2f, 0.1f, 0.3f, 0.7f, 0.6f, 0.8f,
-                                             0.5f}));
+        EXPECT_EQ(order, (std::vector<float>{0.4f, 0.2f, 0.1f, 0.25f, 0.3f, 0.15f, 0.05f, 0.7f,
+                                             0.6f, 0.8f, 0.5f}));
 
         using engine::Shape;
         auto runs = [](const std::vector<desktop::ShapeRun>& list) {
@@ -64,8 +68,9 @@ TEST(ShapeBatch, KeepsWhatIsInViewOpaqueNearFirstThenTranslucentFarFirst) {
             return out;
         };
         using Runs = std::vector<std::tuple<Shape, std::size_t, std::size_t>>;
-        EXPECT_EQ(runs(batch.opaque), (Runs{{Shape::Box, 0, 5}, {Shape::Sphere, 5, 1}}));
-        EXPECT_EQ(runs(batch.translucent), (Runs{{Shape::Sphere, 6, 2}, {Shape::Box, 8, 2}}));
+        EXPECT_EQ(runs(batch.opaque),
+                  (Runs{{Shape::Box, 0, 4}, {Shape::Sphere, 4, 1}, {Shape::Box, 5, 2}}));
+        EXPECT_EQ(runs(batch.translucent), (Runs{{Shape::Sphere, 7, 2}, {Shape::Box, 9, 2}}));
     }
 }
 
