@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/settings/setting_values.hpp"
 
 namespace engine {
+
+// Changes made after a save began, for it to take in before it becomes durable: they are
+// applied to the values the save was given, and the keys they set or removed come back.
+using LateChanges = std::function<SettingKeys()>;
 
 struct LoadedSettings {
     SettingsMap values;
@@ -23,9 +28,10 @@ public:
 
     // Makes `values` durable. `changed` names every key set or removed since the last
     // successful save; a key in `changed` but absent from `values` was removed.
-    // Returns the error on failure.
-    virtual std::optional<std::string> save(const SettingsMap& values,
-                                            const SettingKeys& changed) = 0;
+    // A backend may ask `late` once, just before the save becomes durable, and save what it
+    // names too. Returns the error on failure.
+    virtual std::optional<std::string> save(const SettingsMap& values, const SettingKeys& changed,
+                                            const LateChanges& late) = 0;
 };
 
 }  // namespace engine

@@ -29,7 +29,9 @@ LoadedSettings SnapshotBackend::load() {
     return {{}, lost + " and has no good backup; starting empty"};
 }
 
-std::optional<std::string> SnapshotBackend::save(const SettingsMap& values, const SettingKeys&) {
+// Every value is written at once, so there is no later point to take late changes in at.
+std::optional<std::string> SnapshotBackend::save(const SettingsMap& values, const SettingKeys&,
+                                                 const LateChanges&) {
     std::string error;
     if (!files_->writeSynced(pending_, encodeSnapshot(values), error)) return error;
     if (currentIsGood_) {

@@ -17,7 +17,8 @@ public:
                              std::unique_ptr<SnapshotFiles> files = systemSnapshotFiles());
 
     LoadedSettings load() override;
-    std::optional<std::string> save(const SettingsMap& values, const SettingKeys& changed) override;
+    std::optional<std::string> save(const SettingsMap& values, const SettingKeys& changed,
+                                    const LateChanges& late) override;
 
 private:
     std::filesystem::path folder_;

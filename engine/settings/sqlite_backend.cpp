@@ -172,33 +172,39 @@ LoadedSettings SqliteBackend::load() {
 }
 
 std::optional<std::string> SqliteBackend::save(const SettingsMap& values,
-                                               const SettingKeys& changed) {
+                                               const SettingKeys& changed,
+                                               const LateChanges& late) {
     if (!db_) {
         bool created = false;
-        if (auto problem = connectOrCreate(values, created)) return problem;
+        if (auto problem = connectOrCreate(values, late, created)) return problem;
         if (created) return std::nullopt;
     }
     if (auto problem = run("BEGIN IMMEDIATE")) return problem;
     auto problem = write(values, changed);
+    if (!problem) problem = write(values, late());
     if (!problem) problem = run("COMMIT");
     if (problem) run("ROLLBACK");
     return problem;
 }
 
 std::optional<std::string> SqliteBackend::connectOrCreate(const SettingsMap& values,
-                                                          bool& created) {
+                                                          const LateChanges& late, bool& created) {
     // Instances that start together must not both make it: one at a time looks and makes.
     FolderLock lock(file_.parent_path());
     std::error_code unknown;
     const bool none = !std::filesystem::exists(file_, unknown) && !unknown;
+    // Made whole, the store is connected to by the next save: a start that saves once, at
+    // its end, does not wait for a connection it never uses.
     if (none || isEmptyFile(file_)) {
-        if (auto problem = create(values)) return problem;
-        created = true;
+        auto problem = create(values, late);
+        created = !problem;
+        return problem;
     }
     return connect();
 }
 
-std::optional<std::string> SqliteBackend::create(const SettingsMap& values) {
+std::optional<std::string> SqliteBackend::create(const SettingsMap& values,
+                                                 const LateChanges& late) {
     // A draft left by a crash is the save that did not happen, and a log without its
     // database belongs to none.
     const std::filesystem::path draft = file_.string() + ".new";
@@ -207,7 +213,7 @@ std::optional<std::string> SqliteBackend::create(const SettingsMap& values) {
         std::error_code ignored;
         std::filesystem::remove(leftover, ignored);
     }
-    auto problem = writeDraft(draft, values);
+    auto problem = writeDraft(draft, values, late);
     disconnect();
     std::string error;
     if (!problem && !(files_->syncFile(draft, error) && files_->rename(draft, file_, error) &&
@@ -218,7 +224,8 @@ std::optional<std::string> SqliteBackend::create(const SettingsMap& values) {
 
 // Unsynced and unjournalled: until it is renamed into place the draft is nobody's store.
 std::optional<std::string> SqliteBackend::writeDraft(const std::filesystem::path& draft,
-                                                     const SettingsMap& values) {
+                                                     const SettingsMap& values,
+                                                     const LateChanges& late) {
     sqlite3* db = nullptr;
     const int opened =
         sqlite3_open_v2(draft.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -232,6 +239,7 @@ std::optional<std::string> SqliteBackend::writeDraft(const std::filesystem::path
     SettingKeys all;
     for (const auto& entry : values) all.insert(entry.first);
     if (auto problem = write(values, all)) return problem;
+    if (auto problem = write(values, late())) return problem;
     // The mode is kept in the file, so the store opens with its log from the first time.
     for (const char* sql : {"COMMIT", "PRAGMA journal_mode=WAL"}) {
         if (auto problem = run(sql)) return problem;

@@ -17,7 +17,7 @@ namespace engine {
 // folded into the database when the store closes, which would cost two more syncs, but
 // when it grows long. A store that was never saved is no file: the first save makes the
 // database whole beside its place and renames it there, with one sync for the file and
-// one for its folder.
+// one for its folder. Changes made while a save is written go in it, up to its commit.
 class SqliteBackend final : public SettingsBackend {
 public:
     explicit SqliteBackend(std::filesystem::path folder,
@@ -25,7 +25,8 @@ public:
     ~SqliteBackend() override;
 
     LoadedSettings load() override;
-    std::optional<std::string> save(const SettingsMap& values, const SettingKeys& changed) override;
+    std::optional<std::string> save(const SettingsMap& values, const SettingKeys& changed,
+                                    const LateChanges& late) override;
 
 private:
     struct CloseDatabase {
@@ -40,11 +41,12 @@ private:
     std::optional<std::string> connect();
     std::optional<std::string> prepareConnection();
     std::optional<std::string> prepareStatements();
-    // Connects, first making the database with every value when there is none yet.
-    std::optional<std::string> connectOrCreate(const SettingsMap& values, bool& created);
-    std::optional<std::string> create(const SettingsMap& values);
+    // Makes the database with every value when there is none yet (`created`), else connects.
+    std::optional<std::string> connectOrCreate(const SettingsMap& values, const LateChanges& late,
+                                               bool& created);
+    std::optional<std::string> create(const SettingsMap& values, const LateChanges& late);
     std::optional<std::string> writeDraft(const std::filesystem::path& draft,
-                                          const SettingsMap& values);
+                                          const SettingsMap& values, const LateChanges& late);
     std::optional<std::string> readAll(SettingsMap& values);
     // Reads without the write access a connection needs; true if that worked.
     bool readOnly(SettingsMap& values);

@@ -53,20 +53,13 @@ void StoreWriter::run() {
     for (;;) {
         wake_.wait(lock, [&] { return served_ < asked_ || stopping_; });
         if (served_ == asked_) return;  // stopping, and nothing is left to save
-        const std::uint64_t serving = asked_;
-        auto changes = std::exchange(handed_, {});
         lock.unlock();
 
-        for (auto& [key, value] : changes) {
-            if (value) {
-                saved_.insert_or_assign(key, std::move(*value));
-            } else {
-                saved_.erase(key);
-            }
-            unsaved_.insert(key);
-        }
+        std::uint64_t serving = 0;
+        take(serving);
         std::optional<std::string> error;
-        if (!unsaved_.empty()) error = backend_.save(saved_, unsaved_);
+        if (!unsaved_.empty())
+            error = backend_.save(saved_, unsaved_, [&] { return take(serving); });
         if (!error) unsaved_.clear();
 
         lock.lock();
@@ -75,6 +68,26 @@ void StoreWriter::run() {
         failureTold_ = false;
         done_.notify_all();
     }
+}
+
+SettingKeys StoreWriter::take(std::uint64_t& served) {
+    Handed changes;
+    {
+        std::lock_guard lock(mutex_);
+        served = asked_;
+        changes = std::exchange(handed_, {});
+    }
+    SettingKeys keys;
+    for (auto& [key, value] : changes) {
+        if (value) {
+            saved_.insert_or_assign(key, std::move(*value));
+        } else {
+            saved_.erase(key);
+        }
+        unsaved_.insert(key);
+        keys.insert(key);
+    }
+    return keys;
 }
 
 }  // namespace engine

@@ -17,8 +17,9 @@ class SettingsBackend;
 
 // Saves a store's changes on a thread of its own, so that whoever hands them over never
 // waits for the disk. Saves land in the order handed over, each one whole (the backend's
-// promise); changes handed over while a save runs go together in the next one. A failed
-// save keeps its changes, and they go again with the next save.
+// promise); changes handed over while a save runs go in it when the backend can still take
+// them, else together in the next one. A failed save keeps its changes, and they go again
+// with the next save.
 class StoreWriter {
 public:
     // `saved` is what the backend holds now.
@@ -41,18 +42,23 @@ public:
     std::optional<Outcome> lastOutcome();
 
 private:
+    using Handed = std::unordered_map<std::string, std::optional<SettingValue>>;
+
     void run();
+    // Moves what was handed over into saved_ and unsaved_ and returns its keys; `served` is
+    // then the count of hand-overs that a save of them serves.
+    SettingKeys take(std::uint64_t& served);
 
     SettingsBackend& backend_;
     SettingsMap saved_;    // the writer thread's: the values as the backend has them
     SettingKeys unsaved_;  // the writer thread's: keys changed since the last good save
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    std::unordered_map<std::string, std::optional<SettingValue>> handed_;  // under mutex_
-    std::uint64_t asked_ = 0, served_ = 0;                                 // under mutex_
-    std::optional<std::string> outcome_;                                   // under mutex_
-    bool failureTold_ = false;  // under mutex_: wait() has returned the last failure
-    bool stopping_ = false;     // under mutex_
+    Handed handed_;                         // under mutex_
+    std::uint64_t asked_ = 0, served_ = 0;  // under mutex_
+    std::optional<std::string> outcome_;    // under mutex_
+    bool failureTold_ = false;              // under mutex_: wait() has returned the last failure
+    bool stopping_ = false;                 // under mutex_
     std::thread thread_;
 };
 

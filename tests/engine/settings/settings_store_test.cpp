@@ -72,8 +72,8 @@ public:
     explicit RecordingBackend(std::vector<Save>& saves, bool& fail) : saves_(saves), fail_(fail) {}
 
     LoadedSettings load() override { return {{{"loaded", 1}}, "loaded with a problem"}; }
-    std::optional<std::string> save(const SettingsMap& values,
-                                    const SettingKeys& changed) override {
+    std::optional<std::string> save(const SettingsMap& values, const SettingKeys& changed,
+                                    const LateChanges&) override {
         if (fail_) return "disk full";
         saves_.push_back({values, changed});
         return std::nullopt;
@@ -135,21 +135,27 @@ TEST(SettingsStore, SavesOnlyWhenSomethingChangedAndNamesTheChanges) {
 // A disk that a save can be held on until the test lets it go, as a slow one does.
 struct HeldDisk {
     std::vector<SettingsMap> saves;  // read only while no save runs
+    std::vector<SettingKeys> changed;
     std::binary_semaphore entered{0}, release{0};
     bool hold = false, fail = false;
+    bool takeLate = false;  // let go, a held save takes in what came meanwhile
 };
 
 class HeldBackend final : public SettingsBackend {
 public:
     explicit HeldBackend(HeldDisk& disk) : disk_(disk) {}
     LoadedSettings load() override { return {}; }
-    std::optional<std::string> save(const SettingsMap& values, const SettingKeys&) override {
+    std::optional<std::string> save(const SettingsMap& values, const SettingKeys& changed,
+                                    const LateChanges& late) override {
         if (disk_.hold) {
             disk_.entered.release();
             disk_.release.acquire();
         }
+        SettingKeys all = changed;
+        if (disk_.takeLate) all.merge(late());
         if (disk_.fail) return "disk full";
         disk_.saves.push_back(values);
+        disk_.changed.push_back(all);
         return std::nullopt;
     }
 
@@ -198,6 +204,39 @@ TEST(SettingsStore, AFlushReturnsWhileTheDiskIsBusyAndTheSavesLandInOrder) {
         store.flush();
     }
     EXPECT_EQ(disk.saves.back(), (SettingsMap{{"coins", 6}}));
+}
+
+TEST(SettingsStore, FlushesWhileASaveIsWrittenGoInItWhenItCanStillTakeThem) {
+    HeldDisk disk;
+    SettingsStore store(std::make_unique<HeldBackend>(disk));
+    disk.hold = disk.takeLate = true;
+    store.setInt("coins", 1);
+    store.setString("name", "Ada");
+    store.flush();
+    disk.entered.acquire();
+    store.setInt("coins", 2);
+    store.remove("name");
+    store.flush();
+    disk.hold = false;  // read by the writer only after the held save is let go
+    disk.release.release();
+    ASSERT_TRUE(store.sync());
+    EXPECT_EQ(disk.saves, (std::vector<SettingsMap>{{{"coins", 2}}}));
+    EXPECT_EQ(disk.changed, (std::vector<SettingKeys>{{"coins", "name"}}));
+
+    // What a failed save took in late goes again with the next.
+    disk.hold = disk.fail = true;
+    store.setInt("coins", 3);
+    store.flush();
+    disk.entered.acquire();
+    store.setInt("gems", 1);
+    store.flush();
+    disk.hold = false;
+    disk.release.release();
+    EXPECT_FALSE(store.sync());
+    disk.fail = false;
+    ASSERT_TRUE(store.sync());
+    EXPECT_EQ(disk.saves.back(), (SettingsMap{{"coins", 3}, {"gems", 1}}));
+    EXPECT_EQ(disk.changed.back(), (SettingKeys{"coins", "gems"}));
 }
 
 TEST(SettingsStore, AddingStopsAtTheIntRangesEnds) {

@@ -23,6 +23,8 @@
 namespace engine {
 namespace {
 
+using namespace std::string_literals;
+
 class SqliteStore : public ::testing::Test {
 protected:
     std::unique_ptr<SettingsStore> open() {
@@ -100,14 +102,37 @@ TEST_F(SqliteStore, ANewStoreIsNoFileUntilItsFirstSaveMakesItWhole) {
 
     store->setInt("coins", 4);
     ASSERT_TRUE(store->sync());
-    const std::vector<std::string> made = {"prefs.db", "prefs.db-shm", "prefs.db-wal"};
-    EXPECT_EQ(filesIn(folder_.path()), made);
+    // Made whole, the store is not connected to until the next save.
+    EXPECT_EQ(filesIn(folder_.path()), (std::vector<std::string>{"prefs.db"}));
     EXPECT_EQ(query("PRAGMA journal_mode"), "wal");
     store->setInt("coins", 5);
     ASSERT_TRUE(store->sync());
+    const std::vector<std::string> made = {"prefs.db", "prefs.db-shm", "prefs.db-wal"};
+    EXPECT_EQ(filesIn(folder_.path()), made);
     store.reset();
     EXPECT_EQ(filesIn(folder_.path()), made) << "the log is kept at close";
     EXPECT_EQ(open()->getInt("coins"), 5);
+}
+
+// Both the first save, which makes the database, and a later one, into the log, take in
+// what changed while they were written: a value set and one removed.
+TEST_F(SqliteStore, ASaveCommitsTheChangesMadeWhileItWasWritten) {
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made ? "a later save" : "the first save");
+        SqliteBackend backend(folder_.path());
+        EXPECT_EQ(backend.load().values, (made ? SettingsMap{{"coins", 3}} : SettingsMap{}));
+        SettingsMap values = {{"coins", 1}, {"name", "Ada"s}};
+        int asked = 0;
+        auto late = [&] {
+            ++asked;
+            values.insert_or_assign("coins", 3);
+            values.erase("name");
+            return SettingKeys{"coins", "name"};
+        };
+        ASSERT_EQ(backend.save(values, {"coins", "name"}, late), std::nullopt);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(SqliteBackend(folder_.path()).load().values, (SettingsMap{{"coins", 3}}));
+    }
 }
 
 TEST_F(SqliteStore, AFailureAtAnyFileOperationOfTheFirstSaveLeavesNoStoreOrAWholeOne) {

@@ -44,8 +44,8 @@ class SavesBackend final : public engine::SettingsBackend {
 public:
     explicit SavesBackend(std::vector<engine::SettingKeys>& saves) : saves_(saves) {}
     engine::LoadedSettings load() override { return {}; }
-    std::optional<std::string> save(const engine::SettingsMap&,
-                                    const engine::SettingKeys& changed) override {
+    std::optional<std::string> save(const engine::SettingsMap&, const engine::SettingKeys& changed,
+                                    const engine::LateChanges&) override {
         saves_.push_back(changed);
         return std::nullopt;
     }
