@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/json/read_json.hpp"
 #include "engine/time/time.hpp"
 
 namespace headless {
@@ -35,45 +36,14 @@ std::string dumped(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool continuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
 // True for well-formed UTF-8 with nothing that JSON escapes: the dump writes such a text
 // as it is, and it is most of what a line holds.
 bool writtenAsItIs(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            if (c < 0x20 || c == '"' || c == '\\') return false;
-            ++p;
-            continue;
-        }
-        // Lead bytes and the range each allows for the byte after it: no overlong forms,
-        // no surrogates, nothing past U+10FFFF.
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0) low = 0xA0;
-            if (c == 0xED) high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0) low = 0x90;
-            if (c == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (end - p < length || p[1] < low || p[1] > high) return false;
-        for (int i = 2; i < length; ++i)
-            if (!continuation(p[i])) return false;
-        p += length;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == '"' || c == '\\') return false;
     }
-    return true;
+    return engine::isUtf8(text);
 }
 
 void writeText(std::string& out, std::string_view text) {

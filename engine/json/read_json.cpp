@@ -254,6 +254,10 @@ JsonReadResult failure(std::string_view text, const TextError& error) {
 
 }  // namespace
 
+bool isUtf8(std::string_view text) {
+    return simdjson::validate_utf8(text.data(), text.size());
+}
+
 JsonReadResult readJson(std::string_view text, const JsonLimits& limits) {
     return JsonReader().read(text, limits);
 }

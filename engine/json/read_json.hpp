@@ -39,6 +39,10 @@ struct JsonDocumentResult {
 // text, strings must be valid UTF-8). Never throws on bad input.
 JsonReadResult readJson(std::string_view text, const JsonLimits& limits = {});
 
+// Whether a text is well-formed UTF-8: no overlong forms, no surrogates, nothing past
+// U+10FFFF.
+bool isUtf8(std::string_view text);
+
 // Reads as readJson does, keeping its buffers from one text to the next: for many texts
 // in a row (a folder of content), gone with the reader rather than kept to the end.
 class JsonReader {
